@@ -1,0 +1,16 @@
+#pragma once
+// The seven user settings, named after their registry values. The world reads them directly;
+// only loading and the settings dialog's Save change them.
+
+#include <cstdint>
+
+extern std::int32_t Jasnosc;     // brightness of the dark water tints, 0..10
+extern bool Kolizje;             // caterpillars push each other apart
+extern bool Swiatla;             // light shafts are animated
+extern std::int32_t MaxWezy;     // most caterpillars alive at once, 0..10
+extern std::int32_t MaxRobakow;  // most jellyfish alive at once, 1..100
+extern std::int32_t MaxDlWezy;   // caterpillar length bound, 22..300
+extern std::int32_t DymCoKtory;  // bubble quantity: 0 none, else one request in 11 - N
+
+// Puts every setting back to its default.
+void SetDefaultSettings();

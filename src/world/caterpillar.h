@@ -1,0 +1,60 @@
+#pragma once
+// Caterpillars: chains of spheres with spines that swim in from the fog, roam, follow each other,
+// hunt jellyfish, and in the end burst into bubbles.
+
+#include <cstdint>
+#include <vector>
+
+#include "world/vector_math.h"
+
+class TRobak;
+
+// One body segment, held by value. Only the head's velocity is ever non-zero.
+struct TWazSegment {
+  double X = 0, Y = 0, Z = 0;     // centre, world units
+  double VX = 0, VY = 0, VZ = 0;  // velocity, units per tick
+  double Radius = 0;              // sphere radius
+  double Pitch = 0;               // tilt, degrees
+  double Yaw = 0;                 // heading, degrees
+  TVector4f Colour;               // ambient and diffuse; alpha fades the segment
+  TVector4f Specular;
+  std::int32_t SpineCount = 0;    // 0, 2, 3, 4, 5 or 6 spines around the segment
+  double SpineWidth = 0;          // added to Radius/3 for a spine's base radius
+  double SpineLength = 0;         // added to Radius for a spine's length
+};
+
+class TWaz {
+ public:
+  TWaz();   // a complete newborn caterpillar outside the water box
+  ~TWaz();  // sends followers back to roaming
+  TWaz(const TWaz&) = delete;
+  TWaz& operator=(const TWaz&) = delete;
+
+  std::vector<TWazSegment> Segments;  // [0] is the head; length fixed at birth
+  double TargetX = 0, TargetY = 0, TargetZ = 0;     // roaming target point
+  double TargetVX = 0, TargetVY = 0, TargetVZ = 0;  // its drift per tick
+  double MaxSpeed = 2.5;    // roaming speed limit, base of the chase surge
+  std::uint8_t Mode = 0;    // 0 roaming, 1 following Partner, 2 hunting Prey
+  TRobak* Prey = nullptr;   // read only in mode 2
+  TWaz* Partner = nullptr;  // read only in mode 1
+  TVector4f EyeColour;      // r, g, b a unit vector; a the glow strength
+  double JawAngle = 40;     // degrees the head's spines swing forward
+  std::int32_t LifeTicks = 500;    // guaranteed life left, ticks
+  std::int32_t DyingCounter = 0;   // 0 alive, 1..100 dying
+  bool Finished = false;           // burst this tick; the pass removes it
+};
+
+// The caterpillar pass: spawn at most one, update each, remove the finished.
+void UpdateCaterpillars();
+
+// One tick of one caterpillar: behaviour, body, collisions, life and death.
+void UpdateCaterpillar(TWaz& c);
+
+// Pushes c's segments out of every other caterpillar's segments.
+void CollideCaterpillars(TWaz& c);
+
+// Index in JellyfishList of the nearest uneaten jellyfish within range of the point, or -1.
+std::int32_t NearestJellyfish(std::int32_t range, double x, double y, double z);
+
+// Sends every hunter of j back to roaming and marks j eaten.
+void EatJellyfish(TRobak& j);

@@ -1,0 +1,167 @@
+#include "world/jellyfish.h"
+
+#include <cmath>
+
+#include "settings/settings.h"
+#include "world/particles.h"
+#include "world/random.h"
+#include "world/world_state.h"
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+void BuildHairs(TRobak& j) {
+  j.Hairs.resize(RandInt(8) + 3);
+  for (TWlos& hair : j.Hairs) {
+    const std::int32_t n = RandInt(20) + 3;
+    // Short hairs hang in long links, long hairs in fine ones.
+    double link = 5 - n / 4.0;
+    if (link < 0.5) link = 0.5;
+    hair.Points.assign(n, TWlosPoint{j.X, j.Y, j.Z, link});
+    hair.Points[0].Link = 0;
+  }
+}
+
+// Keeps a spindle inside the box, bouncing it off the walls.
+void BounceOffWalls(double& pos, double& vel, std::int32_t half) {
+  if (pos > half) {
+    pos = half;
+    vel = -std::fabs(vel);
+  }
+  if (pos < -half) {
+    pos = -half;
+    vel = std::fabs(vel);
+  }
+}
+
+double ClampUnit(double v) { return v < -1 ? -1 : (v > 1 ? 1 : v); }
+
+void UpdateSpindle(TRobak& j) {
+  BounceOffWalls(j.X, j.VX, WorldHalfX);
+  BounceOffWalls(j.Y, j.VY, WorldHalfY);
+  BounceOffWalls(j.Z, j.VZ, WorldHalfZ);
+  j.VX += (RandExt() - 0.5) * 0.2;
+  j.VY += (RandExt() - 0.5) * 0.2;
+  j.VZ += (RandExt() - 0.5) * 0.2;
+  j.VX = ClampUnit(j.VX);
+  j.VY = ClampUnit(j.VY);
+  j.VZ = ClampUnit(j.VZ);
+  if (RandInt(50) == 0) EmitParticle(BubbleColour, 2, 5, j.X, j.Y, j.Z, RandExt() * 4 + 0.7);
+  j.Pitch += SafeSqrt(j.VX * j.VX + j.VZ * j.VZ);
+  j.Yaw += j.VY;
+}
+
+void UpdateBell(TRobak& j) {
+  // Past a wall a bell keeps its place and turns back toward the inside.
+  if (j.X > WorldHalfX) j.Yaw = RunningAverage(15, j.Yaw, 270);
+  if (j.X < -WorldHalfX) j.Yaw = RunningAverage(15, j.Yaw, 90);
+  if (j.Y > WorldHalfY) j.Pitch = RunningAverage(2, j.Pitch, -90);
+  if (j.Y < -WorldHalfY) j.Pitch = RunningAverage(2, j.Pitch, 90);
+  if (j.Z > WorldHalfZ) j.Yaw = RunningAverage(10, j.Yaw, 0);
+  if (j.Z < -WorldHalfZ) j.Yaw = RunningAverage(10, j.Yaw, 180);
+
+  ++j.Pulse;
+  const double speed = SafeSqrt(j.VX * j.VX + j.VY * j.VY + j.VZ * j.VZ);
+  if (speed > 0.3) {
+    j.VX *= 0.94;
+    j.VY *= 0.94;
+    j.VZ *= 0.94;
+  }
+
+  // Thrust pulses with the bell: zero when it is widest, strongest between.
+  const double w = (0.1 - 0.1 * std::fabs(std::sin(j.Pulse / 34.0 + 4 * Pi / 3))) / 2;
+  const double yaw = j.Yaw * DegToRad;
+  const double pitch = j.Pitch * DegToRad;
+  j.VX += std::sin(yaw) * std::cos(pitch) * w;
+  j.VZ += -std::cos(yaw) * std::cos(pitch) * w;
+  j.VY += std::sin(pitch) * w;
+
+  j.Pitch += (RandExt() - 0.5) * 4;
+  j.Yaw += (RandExt() - 0.5) * 4;
+}
+
+void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, TWlosPoint& root) {
+  const double a = (static_cast<double>(i) + j.Pitch) * DegToRad;
+  const double b = (static_cast<double>(i) + j.Yaw) * DegToRad;
+  const double r1 = std::fabs(std::cos(j.Pulse / 34.0)) * j.Size + 2;
+  const double r2 = (2 + j.Size - r1) / 1.5;
+  const double c = static_cast<double>(i) / static_cast<double>(hairCount) * 360 * DegToRad;
+  root.X = j.X - std::sin(b) * std::cos(a) * r1 + std::sin(c) * r2;
+  root.Z = j.Z + std::cos(b) * std::cos(a) * r1 - std::cos(c) * r2;
+  root.Y = j.Y - std::sin(a) * r1;
+}
+
+// A point further than its link from the one before it eases toward a spot one link away.
+void FollowPoint(TWlosPoint& p, const TWlosPoint& q) {
+  const double dx = p.X - q.X, dy = p.Y - q.Y, dz = p.Z - q.Z;
+  const double d = SafeSqrt(dx * dx + dy * dy + dz * dz);
+  if (!(d > p.Link)) return;
+  double h = 0, e = 0;
+  AnglesBetween(MakeVector4(q.X, q.Y, q.Z), MakeVector4(p.X, p.Y, p.Z), h, e);
+  const double tx = q.X - std::sin(h * DegToRad) * p.Link + (RandExt() - 0.5) * 0.5;
+  const double ty = q.Y - std::sin(e * DegToRad) * p.Link + (RandExt() - 0.5) * 0.5;
+  const double tz = q.Z + std::cos(h * DegToRad) * p.Link + (RandExt() - 0.5) * 0.5;
+  p.X = (2 * p.X + tx) / 3;
+  p.Y = (2 * p.Y + ty) / 3;
+  p.Z = (2 * p.Z + tz) / 3;
+}
+
+void UpdateHairs(TRobak& j) {
+  const std::size_t n = j.Hairs.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    std::vector<TWlosPoint>& pts = j.Hairs[i].Points;
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      if (k == 0)
+        PlaceHairRoot(j, i, n, pts[0]);
+      else
+        FollowPoint(pts[k], pts[k - 1]);
+    }
+  }
+}
+
+}  // namespace
+
+TRobak::TRobak() {
+  Eaten = false;
+  X = RandInt(2 * WorldHalfX) - WorldHalfX;
+  Y = (2 * RandInt(2) - 1) * WorldHalfY;  // born on the floor or on the surface
+  Z = RandInt(2 * WorldHalfZ) - WorldHalfZ;
+  Size = RandExt() * 4 + 2.5;
+  Kind = RandInt(3) == 0 ? 0 : 1;
+  Pulse = 0;
+  Pitch = RandExt() * 360;
+  Yaw = RandExt() * 360;
+  if (Kind == 0) {
+    Colour = TVector4f{0.1f, 0, 0, 0.35f};
+  } else {
+    Colour = TVector4f{0.8f, 0.8f, 0.9f, 0.5f};
+    BuildHairs(*this);
+  }
+  VX = VY = VZ = 0;
+}
+
+void UpdateJellyfish(TRobak& j) {
+  j.X += j.VX;
+  j.Y += j.VY;
+  j.Z += j.VZ;
+  if (j.Kind == 0)
+    UpdateSpindle(j);
+  else
+    UpdateBell(j);
+  UpdateHairs(j);
+}
+
+void UpdateJellyfishes() {
+  if (static_cast<std::int32_t>(JellyfishList.size()) < MaxRobakow && RandInt(30) == 0)
+    JellyfishList.push_back(std::make_unique<TRobak>());
+
+  std::size_t i = 0;
+  while (i < JellyfishList.size()) {
+    UpdateJellyfish(*JellyfishList[i]);
+    if (JellyfishList[i]->Eaten)
+      DeleteJellyfish(i);
+    else
+      ++i;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Seven coloured spotlights on the surface or floor that fade in, shine, fade out and move on.
+
+#include <cstdint>
+#include <vector>
+
+#include "world/vector_math.h"
+
+struct TLightShaft {
+  TVector4f Position;    // w = 1: a positional light
+  TVector4f Direction;   // made unit length every tick; w = 1
+  TVector4f Colour;      // BaseColour * Fade
+  TVector4f BaseColour;  // random r, g, b; alpha 0.3
+  double ConeRadius = 0; // drawn cone's far radius
+  double Length = 0;     // drawn cone's length, 50..249
+  double Cutoff = 0;     // spot cutoff, degrees, 10..89
+  double Spin = 0;       // drawn cone's turn about its axis, degrees
+  double SpinSpeed = 0;  // degrees per tick
+  double Fade = 0;       // 0..1
+  std::uint8_t State = 0;  // 0 fading in, 1 lit, 2 fading out / dark
+};
+
+using TSwiatla = std::vector<TLightShaft>;
+
+void ResetLightShaft(std::int32_t index);
+void UpdateLightShafts();

@@ -1,0 +1,67 @@
+#include "world/particles.h"
+
+#include "settings/settings.h"
+#include "world/random.h"
+#include "world/world_state.h"
+
+void EmitParticle(const TVector4f& colour, std::uint8_t kind, std::uint8_t textureSlot, double x,
+                  double y, double z, double size) {
+  const std::int32_t n = DymCoKtory;
+  if (n == 0) return;
+  // One request in 11 - N makes a particle. A stored quantity above 10 would make that period
+  // zero or negative; treat it as the largest quantity, every request.
+  const std::int32_t period = n >= 10 ? 1 : 11 - n;
+  ++ParticleEmitCounter;
+  if (ParticleEmitCounter % period != 0) return;
+  ParticleEmitCounter = 0;
+
+  TParticle p;
+  p.Size = (RandExt() * 0.6 + 0.4) * size;
+  p.X = x + (RandExt() - 0.5) * 0.1 * size;
+  p.Y = y + (RandExt() - 0.5) * 0.1 * size;
+  p.Z = z + (RandExt() - 0.5) * 0.1 * size;
+  p.VX = (RandExt() * 2 - 1) * 0.1;
+  p.VY = (RandExt() * 2 - 1) * 0.1;
+  p.VZ = (RandExt() * 2 - 1) * 0.1;
+  if (kind == 3) {  // bursts: bigger bubbles fly apart faster
+    p.VX *= size;
+    p.VY *= size;
+    p.VZ *= size;
+  }
+  p.Motion = 3;
+  p.Life = 0.43 - RandExt() * 0.11;
+  p.Angle = RandExt() * 360;
+  p.TextureSlot = textureSlot;
+  p.Colour = colour;
+  p.Colour.w = static_cast<float>(p.Life);
+  ParticleList.push_back(p);
+}
+
+bool MoveParticle(TParticle& p) {
+  p.X += p.VX;
+  p.Y += p.VY;
+  p.Z += p.VZ;
+  if (p.VY < 2) p.VY += 0.01;
+  p.VX *= 0.98;
+  p.VZ *= 0.98;
+  p.VX += (RandExt() - 0.5) * 0.1;
+  p.VZ += (RandExt() - 0.5) * 0.1;
+  p.Angle += 1;
+  const bool survives = p.Y <= WorldHalfY;
+  p.Colour.w = static_cast<float>(p.Life);
+  return survives;
+}
+
+void UpdateParticles() {
+  // Moving a particle touches nothing but that particle, so compacting the survivors in one
+  // sweep gives exactly the walk-and-delete-in-place result (same order, same draws) without
+  // shifting the tail of the list once per removed bubble.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < ParticleList.size(); ++i) {
+    if (MoveParticle(ParticleList[i])) {
+      if (kept != i) ParticleList[kept] = ParticleList[i];
+      ++kept;
+    }
+  }
+  ParticleList.resize(kept);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Bubbles: textured billboards that wobble upward and vanish above the surface.
+
+#include <cstdint>
+
+#include "world/vector_math.h"
+
+struct TParticle {
+  double X = 0, Y = 0, Z = 0;     // world units
+  double VX = 0, VY = 0, VZ = 0;  // units per tick
+  double Size = 0;                // half the billboard's width
+  double Life = 0;                // opacity, copied into Colour's alpha
+  std::uint8_t Motion = 3;        // movement rule; every particle rises
+  double Angle = 0;               // texture rotation, degrees
+  std::uint8_t TextureSlot = 5;
+  TVector4f Colour;
+};
+
+inline constexpr TVector4f BubbleColour{0.9f, 0.9f, 1.0f, 1.0f};
+
+// Asks for one particle; the bubble-quantity setting lets one request in 11 - N through.
+void EmitParticle(const TVector4f& colour, std::uint8_t kind, std::uint8_t textureSlot, double x,
+                  double y, double z, double size);
+
+// One tick of one particle; false once it has risen above the surface.
+bool MoveParticle(TParticle& p);
+
+// The particle pass: move each, drop those above the surface, keep the order.
+void UpdateParticles();

@@ -1,0 +1,57 @@
+#pragma once
+// The world's shared state: the creature lists, the water box, the light shafts, the meshes and
+// the camera and water-colour variables, and the start-up that creates them.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "world/caterpillar.h"
+#include "world/jellyfish.h"
+#include "world/light_shafts.h"
+#include "world/particles.h"
+#include "world/sea_floor_mesh.h"
+#include "world/vector_math.h"
+
+using TCaterpillarList = std::vector<std::unique_ptr<TWaz>>;
+using TJellyfishList = std::vector<std::unique_ptr<TRobak>>;
+
+extern TCaterpillarList CaterpillarList;
+extern TJellyfishList JellyfishList;
+extern std::vector<TParticle> ParticleList;  // in order of emission
+extern std::int32_t ParticleEmitCounter;     // requests since the last particle made
+
+// Half extents of the water box, centred on the origin, y up. Also usable as WorldHalf[axis].
+extern std::int32_t WorldHalf[3];
+extern std::int32_t& WorldHalfX;
+extern std::int32_t& WorldHalfY;
+extern std::int32_t& WorldHalfZ;
+
+extern std::int32_t FrameCounter;  // ticks since start
+extern TSwiatla LightShafts;       // always seven entries after start-up
+
+extern std::unique_ptr<TMesh> FloorMesh;
+extern std::unique_ptr<TMesh> SurfaceMesh;
+extern bool ShowSurface;
+extern bool ShowFloor;
+
+extern TVector4f CameraEye, CameraEyeGoal, CameraLookAt, CameraLookAtGoal;
+extern std::uint8_t CameraMode;     // 0 roaming, 1 head watch, 2 tail ride, 3 jellyfish watch
+extern std::int32_t CameraSubject;  // index into the list the mode watches
+extern std::int32_t CameraEase;     // easing weight: 350 roaming, 40 watching
+extern std::int32_t CameraTimer;    // ticks before new goals or a change of mode
+
+extern TVector4f WaterColour;       // ambient light, fog colour, clear colour
+extern TVector4f WaterColourGoal;
+extern std::int32_t WaterColourTimer;
+
+// Starts the world, drawing its random numbers in a fixed order. The renderer compiles its
+// display lists between the meshes and the camera through `buildDisplayLists` (may be null).
+void InitWorld(void (*buildDisplayLists)() = nullptr);
+
+// Removes every creature and particle, last first, so each destructor sees a consistent list.
+void ClearCreatures();
+
+// Deletes list entry i in place: the entry leaves the list before it is destroyed.
+void DeleteCaterpillar(std::size_t i);
+void DeleteJellyfish(std::size_t i);

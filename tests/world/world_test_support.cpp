@@ -1,0 +1,55 @@
+#include "world_test_support.h"
+
+#include <string>
+
+void WorldTest::SetUp() {
+  SetRandomScript(nullptr);
+  SetDefaultSettings();
+  SeedRandom(12345);
+  FrameCounter = 0;
+  InitWorld(nullptr);
+}
+
+void WorldTest::TearDown() {
+  SetRandomScript(nullptr);
+  ClearCreatures();
+}
+
+void WorldTest::Tick(int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    extern void WorldTick();
+    WorldTick();
+  }
+}
+
+TWaz& AddCaterpillar(double x, double y, double z, int segments, double radius) {
+  auto c = std::make_unique<TWaz>();
+  c->Segments.assign(segments, TWazSegment{});
+  for (TWazSegment& s : c->Segments) {
+    s.X = x, s.Y = y, s.Z = z;
+    s.Radius = radius;
+    s.Colour = TVector4f{0.2f, 0.2f, 0.2f, 1.0f};
+  }
+  CaterpillarList.push_back(std::move(c));
+  return *CaterpillarList.back();
+}
+
+TRobak& AddJellyfish(double x, double y, double z, std::uint8_t kind) {
+  auto j = std::make_unique<TRobak>();
+  j->X = x, j->Y = y, j->Z = z;
+  j->Kind = kind;
+  if (kind == 0) j->Hairs.clear();
+  for (TWlos& h : j->Hairs)
+    for (TWlosPoint& p : h.Points) p.X = x, p.Y = y, p.Z = z;
+  JellyfishList.push_back(std::move(j));
+  return *JellyfishList.back();
+}
+
+std::string DrawLog(const RandomScript& s, std::size_t from, std::size_t count) {
+  std::string out;
+  for (std::size_t i = from; i < s.log.size() && i - from < count; ++i) {
+    if (!out.empty()) out += ' ';
+    out += s.log[i].isInt ? "I" + std::to_string(s.log[i].n) : "E";
+  }
+  return out;
+}

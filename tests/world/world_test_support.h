@@ -1,0 +1,38 @@
+#pragma once
+// Shared set-up for the world tests: a fresh world for every test, and small builders for
+// creatures placed exactly where a test needs them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "settings/settings.h"
+#include "world/random.h"
+#include "world/world_state.h"
+
+// Starts every test from the default settings and a freshly started world with a fixed seed.
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs `ticks` world ticks.
+  static void Tick(int ticks = 1);
+};
+
+// Installs a script for the lifetime of the object.
+class ScopedScript {
+ public:
+  explicit ScopedScript(RandomScript& s) { SetRandomScript(&s); }
+  ~ScopedScript() { SetRandomScript(nullptr); }
+};
+
+// Appends a caterpillar of `segments` segments, every segment at (x, y, z) with the given radius,
+// fully faded in, and returns it.
+TWaz& AddCaterpillar(double x, double y, double z, int segments = 20, double radius = 5);
+
+// Appends a jellyfish of the given kind at (x, y, z) and returns it.
+TRobak& AddJellyfish(double x, double y, double z, std::uint8_t kind = 0);
+
+// The kinds and arguments of a script's logged draws, as text like "I360 E E I100".
+std::string DrawLog(const RandomScript& s, std::size_t from = 0, std::size_t count = SIZE_MAX);
