@@ -1,1 +1,228 @@
-#include <gtest/gtest.h>
+// How caterpillars hunt, follow, steer, die and leave the list.
+
+#include <cmath>
+
+#include "world_test_support.h"
+
+namespace {
+
+class Caterpillars : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    MaxWezy = 0;     // no spawning behind the test's back
+    MaxRobakow = 0;
+    Kolizje = false;
+  }
+};
+
+double Speed(const TWazSegment& s) { return std::sqrt(s.VX * s.VX + s.VY * s.VY + s.VZ * s.VZ); }
+
+}  // namespace
+
+TEST_F(Caterpillars, TwoHuntersOnePreyTheFirstEatsAndBothRoam) {
+  DymCoKtory = 10;
+  TRobak& prey = AddJellyfish(0, 0, 0);
+  TWaz& first = AddCaterpillar(10, 0, 0);
+  TWaz& second = AddCaterpillar(15, 0, 0);
+  first.Mode = second.Mode = 2;
+  first.Prey = second.Prey = &prey;
+
+  UpdateCaterpillar(first);
+  EXPECT_TRUE(prey.Eaten);
+  EXPECT_EQ(second.Mode, 0);
+  EXPECT_EQ(second.Prey, nullptr);
+  EXPECT_EQ(first.Prey, nullptr);
+  EXPECT_GE(ParticleList.size(), 31u);  // the catch bursts into 31 to 70 bubbles
+  EXPECT_LE(ParticleList.size(), 70u + 20u);
+
+  UpdateJellyfishes();  // an eaten jellyfish is updated once more and removed
+  EXPECT_TRUE(JellyfishList.empty());
+}
+
+TEST_F(Caterpillars, NearestJellyfishSkipsEatenAndPrefersTheEarlierOfEquals) {
+  AddJellyfish(100, 0, 0);
+  AddJellyfish(0, 0, 50).Eaten = true;
+  AddJellyfish(-100, 0, 0);
+  AddJellyfish(0, 300, 0);
+  EXPECT_EQ(NearestJellyfish(300, 0, 0, 0), 0);
+  EXPECT_EQ(NearestJellyfish(99, 0, 0, 0), -1);
+  EXPECT_EQ(NearestJellyfish(300, 0, 250, 0), 3);
+  JellyfishList[0]->Eaten = true;
+  EXPECT_EQ(NearestJellyfish(100, 0, 0, 0), 2);  // exactly at the range still counts
+}
+
+TEST_F(Caterpillars, DestroyingAPartnerSendsOnlyItsFollowersBackToRoaming) {
+  TWaz& a = AddCaterpillar(0, 0, 0);
+  TWaz& b = AddCaterpillar(100, 0, 0);
+  TWaz& c = AddCaterpillar(200, 0, 0);
+  AddCaterpillar(300, 0, 0);
+  a.Mode = c.Mode = 1;
+  a.Partner = c.Partner = &b;
+
+  DeleteCaterpillar(3);  // nobody follows it
+  EXPECT_EQ(a.Mode, 1);
+  EXPECT_EQ(c.Partner, &b);
+
+  DeleteCaterpillar(1);
+  EXPECT_EQ(a.Mode, 0);
+  EXPECT_EQ(a.Partner, nullptr);
+  EXPECT_EQ(c.Mode, 0);
+  EXPECT_EQ(c.Partner, nullptr);
+}
+
+TEST_F(Caterpillars, FollowerNearItsPartnerBurstsAndGlows) {
+  DymCoKtory = 10;
+  TWaz& a = AddCaterpillar(0, 0, 0);
+  TWaz& b = AddCaterpillar(20, 0, 0);
+  a.Mode = 1;
+  a.Partner = &b;
+  a.EyeColour.w = 0.1f;
+  UpdateCaterpillar(a);
+  EXPECT_GE(ParticleList.size(), 2u);
+  EXPECT_FLOAT_EQ(a.EyeColour.w, static_cast<float>((5 * 0.1f + 1) / 6.0));
+  EXPECT_EQ(a.TargetX, 20);
+}
+
+TEST_F(Caterpillars, IntentionsNeedCompanyOrPrey) {
+  TWaz& lone = AddCaterpillar(0, 0, 0);
+  for (int r : {8, 3}) {  // follow with no one to follow; hunt with no jellyfish
+    RandomScript s;
+    s.Ext(0.5).Ext(0.5).Ext(0.5).Int(0).Int(r);
+    {
+      ScopedScript scope(s);
+      UpdateCaterpillar(lone);
+    }
+    EXPECT_EQ(lone.Mode, 0);
+    EXPECT_EQ(DrawLog(s, 3, 2), "I200 I10");
+    EXPECT_EQ(DrawLog(s, 5, 1), "E");  // straight on to the head's jitter
+  }
+}
+
+TEST_F(Caterpillars, IntentionPicksAPartnerOtherThanItself) {
+  TWaz& a = AddCaterpillar(0, 0, 0);
+  TWaz& b = AddCaterpillar(50, 0, 0);
+  RandomScript s;
+  s.Ext(0.5).Ext(0.5).Ext(0.5).Int(0).Int(9).Int(0).Int(0).Int(1);
+  ScopedScript scope(s);
+  UpdateCaterpillar(a);
+  EXPECT_EQ(a.Mode, 1);
+  EXPECT_EQ(a.Partner, &b);
+  EXPECT_EQ(DrawLog(s, 3, 5), "I200 I10 I2 I2 I2");
+}
+
+TEST_F(Caterpillars, HeadIsPulledOnlyOnAxesOffTarget) {
+  TWaz& c = AddCaterpillar(0, 5, -5);
+  RandomScript s;
+  s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1)   // target stays at the centre, no new intention
+      .Ext(0.5).Ext(0.5).Ext(0.5);      // no jitter
+  ScopedScript scope(s);
+  UpdateCaterpillar(c);
+  const TWazSegment& head = c.Segments[0];
+  EXPECT_EQ(head.VX, 0);
+  EXPECT_LT(head.VY, 0);
+  EXPECT_GT(head.VZ, 0);
+  EXPECT_NEAR(Speed(head), 2.5 / 6, 1e-12);  // a slow roaming head is brought up to MaxSpeed/6
+}
+
+TEST_F(Caterpillars, RoamingHeadAtRestOnItsTargetStaysAtRest) {
+  TWaz& c = AddCaterpillar(0, 0, 0);
+  RandomScript s;
+  s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1).Ext(0.5).Ext(0.5).Ext(0.5);
+  ScopedScript scope(s);
+  UpdateCaterpillar(c);
+  EXPECT_EQ(Speed(c.Segments[0]), 0);
+}
+
+TEST_F(Caterpillars, RoamingSpeedIsCappedAtMaxSpeed) {
+  TWaz& c = AddCaterpillar(0, 0, 0);
+  c.Segments[0].VX = 30;
+  UpdateCaterpillar(c);
+  EXPECT_NEAR(Speed(c.Segments[0]), 2.5, 1e-12);
+  EXPECT_GT(c.Segments[0].X, 0);
+}
+
+TEST_F(Caterpillars, ChaseSurgesTurnsAtMostTwoDegreesAndOpensTheJaws) {
+  struct Case { double preyX; bool near; };
+  for (const Case& k : {Case{200, false}, Case{50, true}}) {
+    TRobak& prey = AddJellyfish(k.preyX, 0, -40);
+    TWaz& c = AddCaterpillar(0, 0, 0);
+    c.Segments[0].VZ = -2;  // heading 0
+    c.Mode = 2;
+    c.Prey = &prey;
+    c.JawAngle = 40;
+    FrameCounter = 1000;
+    RandomScript script;
+    script.Int(1).Ext(0.5).Ext(0.5).Ext(0.5);  // no new intention, no jitter
+    {
+      ScopedScript scope(script);
+      UpdateCaterpillar(c);
+    }
+    const TWazSegment& head = c.Segments[0];
+    // Before the turn the pull toward the prey gave (0.05, -2.05); the prey lies far to the right.
+    const double before = HeadingDeg(0.05, -2.05);
+    const double heading = HeadingDeg(head.VX, head.VZ);
+    EXPECT_NEAR(heading - before, 2.0, 1e-9);
+    const double s = std::hypot(head.VX, head.VZ);
+    EXPECT_GE(s, 1);
+    EXPECT_LE(s, 3.5);
+    if (k.near)
+      EXPECT_NEAR(c.JawAngle, (15 * 40 + 10) / 16.0, 1e-9);
+    else
+      EXPECT_TRUE(c.JawAngle >= 20 && c.JawAngle <= 70);
+    ClearCreatures();
+  }
+}
+
+TEST_F(Caterpillars, DyingStartsAfterLifeRunsOut) {
+  TWaz& c = AddCaterpillar(0, 0, 0);
+  c.LifeTicks = 1;
+  c.Mode = 1;
+  TWaz& other = AddCaterpillar(500, 0, 0);
+  c.Partner = &other;
+  c.Mode = 0;
+  RandomScript s;
+  s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5)
+      .Int(0);
+  ScopedScript scope(s);
+  UpdateCaterpillar(c);
+  EXPECT_EQ(DrawLog(s, 10, 1), "I3000");
+  EXPECT_EQ(c.LifeTicks, 0);
+  EXPECT_EQ(c.DyingCounter, 1);
+  EXPECT_EQ(c.Mode, 0);
+}
+
+TEST_F(Caterpillars, DyingFadesSwellsThenBurstsAndLeavesWithoutSkippingTheNext) {
+  DymCoKtory = 10;
+  AddCaterpillar(-300, 0, 0);
+  TWaz& dying = AddCaterpillar(0, 0, 0, 21, 4);
+  TWaz& behind = AddCaterpillar(300, 0, 0);
+  dying.DyingCounter = 1;
+  const int eyeGlowBefore = static_cast<int>(dying.EyeColour.w * 1000);
+  for (int t = 0; t < 99; ++t) UpdateCaterpillar(dying);
+  EXPECT_EQ(dying.DyingCounter, 100);
+  EXPECT_NEAR(dying.Segments[5].Colour.w, std::pow(50.0 / 51, 99), 1e-4);
+  EXPECT_GT(dying.Segments[5].Radius, 4);
+  EXPECT_EQ(static_cast<int>(dying.EyeColour.w * 1000), eyeGlowBefore);  // no behaviour while dying
+  EXPECT_FALSE(dying.Finished);
+
+  ParticleList.clear();
+  const std::int32_t lifeBehind = behind.LifeTicks;
+  UpdateCaterpillars();
+  ASSERT_EQ(CaterpillarList.size(), 2u);
+  EXPECT_EQ(CaterpillarList[1].get(), &behind);
+  EXPECT_EQ(behind.LifeTicks, lifeBehind - 1);  // updated in the same pass
+  EXPECT_GE(ParticleList.size(), 4u * 21);      // four bubbles a segment, every one let through
+}
+
+TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
+  RandomScript s;
+  ScopedScript scope(s);
+  UpdateCaterpillars();
+  EXPECT_TRUE(s.log.empty());
+  MaxWezy = 1;
+  s.Int(5);
+  UpdateCaterpillars();
+  EXPECT_EQ(DrawLog(s, 0, 1), "I150");
+  EXPECT_TRUE(CaterpillarList.empty());
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the screensaver host asks for on the command line, and the conversion of the preview
+// window's handle. Pure logic: the platform layers pass their arguments in and act on the result.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+enum class RunMode {
+  FullScreen,  // "/S"
+  Preview,     // "/P <window handle>"
+  Settings,    // anything else, or nothing
+};
+
+struct CommandLine {
+  RunMode Mode = RunMode::Settings;
+  // The argument after "/P", still as text: it is converted only once the main window exists,
+  // so that a bad handle is reported at the same moment on every platform.
+  std::string PreviewHandleText;
+};
+
+// The name under which the system lists the screensaver (string resource 1 on Windows).
+inline constexpr const char* ScreenSaverName = "Benthorix Screen Saver";
+
+// Decides the run mode from the arguments after the program's name. Only the first argument
+// counts, compared as a whole in upper case; the rest are ignored.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The application title of each mode.
+const char* ApplicationTitle(RunMode mode);
+
+// Raised when the preview handle is missing or not a number. Its text is the one shown to the
+// user: "'<text>' is not a valid integer value".
+class InvalidIntegerError : public std::runtime_error {
+ public:
+  explicit InvalidIntegerError(const std::string& text);
+};
+
+// A Windows preview handle: a signed 32-bit decimal integer with an optional sign.
+std::int32_t ParseWindowsPreviewHandle(const std::string& text);
+
+// An X window id: decimal, or hexadecimal after "0x" or "0X" as X tools print it. X ids are
+// unsigned 32-bit numbers, so a sign is refused.
+std::uint32_t ParseXPreviewHandle(const std::string& text);

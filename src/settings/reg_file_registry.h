@@ -1,0 +1,52 @@
+#pragma once
+// The registry of the current user kept in one text file, in the format of a registry export.
+// This is where Linux keeps the settings. Every change rewrites the whole file through a
+// temporary file in the same folder that is synced and then renamed over the old one, so a
+// crash at any moment leaves either the old file or the new one, never a torn one.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "settings/reg_file_format.h"
+#include "settings/registry.h"
+
+class RegFileRegistry : public Registry {
+ public:
+  explicit RegFileRegistry(std::filesystem::path file);
+
+  bool CreateKey(const std::string& path, RegAccess access, RegKey& key) override;
+  bool OpenKey(const std::string& path, RegAccess access, RegKey& key) override;
+  bool QueryValue(RegKey key, const std::string& name, RegType& type, std::uint8_t* data,
+                  std::uint32_t& size) override;
+  bool SetValue(RegKey key, const std::string& name, RegType type, const std::uint8_t* data,
+                std::uint32_t size) override;
+  void CloseKey(RegKey key) override;
+
+  const std::filesystem::path& File() const { return Path; }
+
+ protected:
+  // The last step of every write: moves the synced temporary file over the real one. Throws
+  // std::filesystem::filesystem_error on failure.
+  virtual void ReplaceFile(const std::filesystem::path& temporary,
+                           const std::filesystem::path& target);
+
+ private:
+  struct OpenedKey {
+    std::string Path;  // full path as written in the file
+    RegAccess Access;
+  };
+
+  // A missing file reads as an empty registry; a file that exists but cannot be read fails.
+  bool ReadDocument(RegFileDocument& document) const;
+  bool WriteDocument(const RegFileDocument& document);
+  RegKey Remember(std::string path, RegAccess access);
+
+  std::filesystem::path Path;
+  std::map<RegKey, OpenedKey> OpenKeys;
+  RegKey NextKey = 1;
+};
+
+// ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmark/Benthorix.reg; empty when neither variable gives
+// an absolute folder.
+std::filesystem::path DefaultSettingsFile();

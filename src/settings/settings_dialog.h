@@ -1,0 +1,118 @@
+#pragma once
+// The settings dialog apart from any widget toolkit: its string table, its layout, which
+// control holds which setting, the value labels' texts, and the values it starts with. A
+// toolkit view (FLTK, or a Win32 dialog template) builds its widgets from these tables, fills
+// them from DialogValuesFromSettings(), and hands SettingsDialogValues to SaveSettings().
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// ---- String table ----
+
+inline constexpr int StrCaption = 65331;
+inline constexpr int StrBrightness = 65332;
+inline constexpr int StrCollisions = 65333;
+inline constexpr int StrLights = 65334;
+inline constexpr int StrMaxCaterpillars = 65335;
+inline constexpr int StrMaxJellyfishes = 65336;
+inline constexpr int StrMaxLength = 65337;
+inline constexpr int StrBubbles = 65338;
+inline constexpr int StrSave = 65339;
+inline constexpr int StrCancel = 65340;
+inline constexpr int StrNone = 65341;
+
+struct DialogString {
+  int Id;
+  const char* Text;
+};
+extern const std::array<DialogString, 11> DialogStrings;
+
+// The text of a string id; empty for an unknown id.
+std::string_view DialogText(int id);
+
+// ---- Form and layout ----
+
+inline constexpr int DialogClientWidth = 369;   // pixels, fixed
+inline constexpr int DialogClientHeight = 325;  // pixels, fixed
+inline constexpr const char* DialogFontName = "Verdana";
+inline constexpr int DialogFontHeight = 11;  // character height in pixels; white on black
+inline constexpr std::uint8_t LinkColourRed = 0, LinkColourGreen = 140, LinkColourBlue = 255;
+
+inline constexpr int TrackBarLineStep = 1;   // arrow keys
+inline constexpr int TrackBarPageStep = 2;   // page keys
+inline constexpr int TrackBarThumbLength = 18;  // pixels; no tick marks, no pointer
+
+// The credit line under the buttons and the address a click on it opens.
+inline constexpr const char* CreditText = "Benthorix by Quillmark";
+inline constexpr const char* CreditAddress = "https://quillmark.example/benthorix";
+
+enum class ControlKind {
+  Label,       // static text, left-aligned
+  ValueLabel,  // a track bar's value, right-aligned
+  TrackBar,    // horizontal
+  CheckBox,
+  Button,
+  LinkLabel,   // underlined, link colour, hand cursor, opens CreditAddress
+};
+
+struct DialogControl {
+  const char* Name;
+  ControlKind Kind;
+  int Left, Top, Width, Height;  // client pixels
+  int TextId;                    // string id of its text; 0 when the text comes from elsewhere
+  int Min, Max;                  // track bars only
+};
+extern const std::array<DialogControl, 20> DialogControls;
+
+// nullptr for an unknown name.
+const DialogControl* FindDialogControl(std::string_view name);
+
+inline constexpr const char* DefaultButton = "BtnZapisz";  // Enter, unless a button has focus
+inline constexpr const char* CancelButton = "BtnAnuluj";   // Esc
+
+// Focus moves through these with Tab; the first has the focus when the dialog opens, so Enter
+// right away cancels rather than saves.
+extern const std::array<const char*, 9> DialogTabOrder;
+
+// ---- Values ----
+
+// What the dialog's controls hold: track bar positions and check box states.
+struct SettingsDialogValues {
+  std::int32_t Jasnosc = 1;      // trJasnosc
+  bool Kolizje = true;           // chKolizje
+  bool Swiatla = true;           // chSwiatla
+  std::int32_t MaxWezy = 5;      // trMaxWezy
+  std::int32_t MaxRobakow = 30;  // trMaxRobakow
+  std::int32_t MaxDlWezy = 120;  // trMaxDlWezy
+  std::int32_t DymCoKtory = 1;   // trDymCoKtory
+
+  bool operator==(const SettingsDialogValues&) const = default;
+};
+
+struct TrackBarBinding {
+  const char* Bar;         // the track bar
+  const char* ValueLabel;  // the label showing its position
+  std::int32_t SettingsDialogValues::*Position;
+  bool ShowsNoneAtZero;    // the bubble bar: "None", else "x N"
+};
+// In the order the dialog refreshes its labels when it opens.
+extern const std::array<TrackBarBinding, 5> TrackBarBindings;
+
+struct CheckBoxBinding {
+  const char* Box;
+  bool SettingsDialogValues::*Checked;
+};
+extern const std::array<CheckBoxBinding, 2> CheckBoxBindings;
+
+// A position limited to the bar's range, as a track bar limits it.
+std::int32_t ClampToTrackBar(const TrackBarBinding& binding, std::int32_t position);
+
+// The label text for a bar's position: the number in decimal, or for the bubble bar "None" at 0
+// and "x N" above.
+std::string ValueLabelText(const TrackBarBinding& binding, std::int32_t position);
+
+// What the controls show when the dialog opens: the settings variables, each bar's position
+// limited to its range.
+SettingsDialogValues DialogValuesFromSettings();

@@ -1,0 +1,118 @@
+#include "settings/settings_store.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "settings/settings.h"
+
+namespace {
+
+// Closes a key however the block is left.
+class KeyCloser {
+ public:
+  KeyCloser(Registry& registry, RegKey key) : Reg(registry), Key(key) {}
+  ~KeyCloser() { Reg.CloseKey(Key); }
+  KeyCloser(const KeyCloser&) = delete;
+  KeyCloser& operator=(const KeyCloser&) = delete;
+
+ private:
+  Registry& Reg;
+  RegKey Key;
+};
+
+std::string Quote(const char* name) { return std::string("'") + name + "'"; }
+
+bool ValueExists(Registry& registry, RegKey key, const char* name) {
+  RegType type = RegType::None;
+  std::uint32_t size = 0;
+  return registry.QueryValue(key, name, type, nullptr, size);
+}
+
+std::int32_t ReadDword(Registry& registry, RegKey key, const char* name) {
+  std::array<std::uint8_t, 4> buffer{};
+  std::uint32_t size = buffer.size();
+  RegType type = RegType::None;
+  if (!registry.QueryValue(key, name, type, buffer.data(), size)) {
+    throw RegistryError("Failed to get data for " + Quote(name));
+  }
+  if (type != RegType::Dword) throw RegistryError("Invalid data type for " + Quote(name));
+  const std::uint32_t bits = buffer[0] | buffer[1] << 8 | buffer[2] << 16 |
+                             static_cast<std::uint32_t>(buffer[3]) << 24;
+  return static_cast<std::int32_t>(bits);
+}
+
+void ReadInteger(Registry& registry, RegKey key, const char* name, std::int32_t& variable) {
+  if (ValueExists(registry, key, name)) variable = ReadDword(registry, key, name);
+}
+
+void ReadBoolean(Registry& registry, RegKey key, const char* name, bool& variable) {
+  if (ValueExists(registry, key, name)) variable = ReadDword(registry, key, name) != 0;
+}
+
+void WriteInteger(Registry& registry, RegKey key, const char* name, std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  const std::array<std::uint8_t, 4> data = {
+      static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+      static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+  if (!registry.SetValue(key, name, RegType::Dword, data.data(), data.size())) {
+    throw RegistryError("Failed to set data for " + Quote(name));
+  }
+}
+
+// The world divides by 11 - DymCoKtory and draws a segment count below MaxDlWezy - 20, so
+// values stored by other means outside those bounds would break it.
+void MendLoadedSettings() {
+  DymCoKtory = std::clamp(DymCoKtory, 0, 10);
+  MaxDlWezy = std::max(MaxDlWezy, 22);
+}
+
+}  // namespace
+
+void LoadSettings(Registry& registry) {
+  SetDefaultSettings();
+  RegKey key = 0;
+  if (!registry.CreateKey(SettingsKeyPath, RegAccess::Full, key)) return;
+  {
+    KeyCloser closer(registry, key);
+    ReadInteger(registry, key, "Jasnosc", Jasnosc);
+    ReadBoolean(registry, key, "Kolizje", Kolizje);
+    ReadBoolean(registry, key, "Swiatla", Swiatla);
+    ReadInteger(registry, key, "MaxWezy", MaxWezy);
+    ReadInteger(registry, key, "MaxRobakow", MaxRobakow);
+    ReadInteger(registry, key, "MaxDlWezy", MaxDlWezy);
+    ReadInteger(registry, key, "DymCoKtory", DymCoKtory);
+  }
+  MendLoadedSettings();
+}
+
+void SaveSettings(Registry& registry, const SettingsDialogValues& values) {
+  Jasnosc = values.Jasnosc;
+  MaxWezy = values.MaxWezy;
+  MaxRobakow = values.MaxRobakow;
+  MaxDlWezy = values.MaxDlWezy;
+  DymCoKtory = values.DymCoKtory;
+  Kolizje = values.Kolizje;
+  Swiatla = values.Swiatla;
+
+  RegKey key = 0;
+  if (registry.OpenKey(SettingsKeyPath, RegAccess::Read, key)) {
+    registry.CloseKey(key);
+  } else {
+    if (!registry.CreateKey(SettingsKeyPath, RegAccess::Full, key)) {
+      throw RegistryError(std::string("Failed to create key ") + SettingsKeyPath);
+    }
+    registry.CloseKey(key);
+  }
+
+  if (!registry.CreateKey(SettingsKeyPath, RegAccess::Full, key)) return;
+  KeyCloser closer(registry, key);
+  WriteInteger(registry, key, "Jasnosc", Jasnosc);
+  WriteInteger(registry, key, "Kolizje", Kolizje ? 1 : 0);
+  WriteInteger(registry, key, "Swiatla", Swiatla ? 1 : 0);
+  WriteInteger(registry, key, "MaxWezy", MaxWezy);
+  WriteInteger(registry, key, "MaxRobakow", MaxRobakow);
+  WriteInteger(registry, key, "MaxDlWezy", MaxDlWezy);
+  WriteInteger(registry, key, "DymCoKtory", DymCoKtory);
+}

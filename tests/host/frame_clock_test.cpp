@@ -1,0 +1,192 @@
+#include "host/frame_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/message_box.h"
+
+namespace {
+
+constexpr std::int64_t Nanoseconds = 1'000'000'000;
+constexpr std::int64_t Milliseconds = 1000;
+
+// Records what the clock calls: 'R' for a frame, 'T' for a tick.
+struct ClockFixture : testing::Test {
+  ClockFixture() { Attach(clock); }
+
+  void Attach(FrameClock& c) {
+    c.MayRender = true;
+    c.MayProcess = true;
+    c.OnRender = [this] { Events += 'R'; };
+    c.OnProcess = [this] { Events += 'T'; };
+  }
+
+  // Runs one pass `elapsed` counts after the previous one; returns the events of that pass.
+  std::string PassAfter(FrameClock& c, std::int64_t elapsed) {
+    Now += elapsed;
+    Events.clear();
+    c.Pass(Now);
+    return Events;
+  }
+  std::string PassAfter(std::int64_t elapsed) { return PassAfter(clock, elapsed); }
+
+  std::int64_t Now = 0;
+  std::string Events;
+  FrameClock clock{Nanoseconds, 0};
+};
+
+std::string Frame(int ticks) { return "R" + std::string(ticks, 'T'); }
+
+struct SinglePassCase {
+  const char* What;
+  std::int64_t CountsPerSecond;
+  std::int64_t Elapsed;
+  std::int32_t Rate;
+  int Ticks;
+  double AccumulatorAfter;
+};
+
+TEST_F(ClockFixture, OnePassFromRest) {
+  const SinglePassCase cases[] = {
+      {"one frame at 60 Hz", Nanoseconds, 16'666'667, 60, 1, 0.0},
+      {"one frame at 30 Hz", Nanoseconds, 33'333'333, 30, 2, 0.0},
+      {"one frame at 120 Hz", Nanoseconds, 8'333'333, 120, 0, 0.5},
+      {"0.2 s: 12 due, capped at 8", Nanoseconds, 200'000'000, 5, 8, 0.0},
+      {"1.9 s: R rounds to 1", Nanoseconds, 1'900'000'000, 1, 8, 0.0},
+      {"exactly 2 s: R = round(0.5) = 0", Nanoseconds, 2'000'000'000, 0, 1, 0.0},
+      {"a long stall", Nanoseconds, 60 * Nanoseconds, 0, 1, 0.0},
+      {"no time at all", Nanoseconds, 0, std::numeric_limits<std::int32_t>::max(), 0,
+       60.0 / 2147483647.0},
+      {"tick count, 16 ms: 62.5 rounds to even", Milliseconds, 16, 62, 0, 60.0 / 62},
+      {"tick count, 400 ms: 2.5 rounds to even", Milliseconds, 400, 2, 8, 0.0},
+      {"tick count, 2000 ms", Milliseconds, 2000, 0, 1, 0.0},
+      {"one count at 1 GHz", Nanoseconds, 1, 1'000'000'000, 0, 60.0 / 1e9},
+  };
+  for (const SinglePassCase& c : cases) {
+    FrameClock fresh(c.CountsPerSecond, 0);
+    Attach(fresh);
+    Now = 0;
+    EXPECT_EQ(PassAfter(fresh, c.Elapsed), Frame(c.Ticks)) << c.What;
+    EXPECT_EQ(fresh.LastRate(), c.Rate) << c.What;
+    EXPECT_DOUBLE_EQ(fresh.Accumulator(), c.AccumulatorAfter) << c.What;
+  }
+}
+
+TEST_F(ClockFixture, SteadyRatesGiveSteadyTickPatterns) {
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(PassAfter(16'666'667), Frame(1)) << "60 Hz pass " << i;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(PassAfter(33'333'333), Frame(2)) << "30 Hz pass " << i;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(PassAfter(8'333'333), Frame(i % 2)) << "120 Hz pass " << i;
+  }
+}
+
+TEST_F(ClockFixture, ReadingsGoingBackwardsCountTheirDistance) {
+  EXPECT_EQ(PassAfter(-33'333'333), Frame(2));
+  EXPECT_EQ(clock.LastRate(), 30);
+}
+
+TEST_F(ClockFixture, FractionCarriesOverToLaterPasses) {
+  // 40 passes a second: 1.5 ticks each, so the ticks alternate 1, 2, 1, 2.
+  EXPECT_EQ(PassAfter(25'000'000), Frame(1));
+  EXPECT_DOUBLE_EQ(clock.Accumulator(), 0.5);
+  EXPECT_EQ(PassAfter(25'000'000), Frame(2));
+  EXPECT_EQ(PassAfter(25'000'000), Frame(1));
+  EXPECT_EQ(PassAfter(25'000'000), Frame(2));
+}
+
+TEST_F(ClockFixture, SwitchedOffClockDoesNothingAndKeepsItsStartTime) {
+  clock.MayRender = false;
+  clock.MayProcess = false;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(PassAfter(20'000'000), "");
+  EXPECT_EQ(clock.Accumulator(), 0.0);
+
+  // Switched on 0.1 s after creation: the first pass measures all of it, 6 ticks.
+  clock.MayProcess = true;
+  clock.MayRender = true;
+  EXPECT_EQ(PassAfter(0), Frame(6));
+  EXPECT_EQ(clock.LastRate(), 10);
+}
+
+TEST_F(ClockFixture, RenderOnlyDropsWholeTicksButKeepsTheFraction) {
+  clock.MayProcess = false;
+  EXPECT_EQ(PassAfter(25'000'000), "R");  // A = 1.5 -> 0.5
+  EXPECT_DOUBLE_EQ(clock.Accumulator(), 0.5);
+  EXPECT_EQ(PassAfter(25'000'000), "R");  // A = 2.0 -> 0
+  EXPECT_DOUBLE_EQ(clock.Accumulator(), 0.0);
+
+  clock.MayProcess = true;
+  EXPECT_EQ(PassAfter(25'000'000), Frame(1));
+  EXPECT_DOUBLE_EQ(clock.Accumulator(), 0.5);
+}
+
+TEST_F(ClockFixture, ProcessOnlyTicksWithoutFrames) {
+  clock.MayRender = false;
+  EXPECT_EQ(PassAfter(33'333'333), "TT");
+}
+
+TEST_F(ClockFixture, FpsOutsideOneTo240IsIgnored) {
+  clock.SetFPS(30);
+  EXPECT_EQ(PassAfter(33'333'333), Frame(1));
+  clock.SetFPS(0);
+  clock.SetFPS(241);
+  EXPECT_EQ(clock.FPS(), 30);
+  clock.SetFPS(240);
+  EXPECT_EQ(PassAfter(16'666'667), Frame(4));
+}
+
+TEST_F(ClockFixture, DeactivationStopsRenderingAndTellsTheOwner) {
+  bool told = false;
+  clock.OnAppDeactivate = [&] {
+    EXPECT_FALSE(clock.MayRender);
+    told = true;
+  };
+  clock.AppDeactivated();
+  EXPECT_TRUE(told);
+  EXPECT_EQ(PassAfter(16'666'667), "T");
+}
+
+std::vector<std::pair<std::string, std::string>> Shown;
+void RecordBox(const std::string& text, const std::string& caption) {
+  Shown.emplace_back(text, caption);
+}
+
+struct ClockErrors : ClockFixture {
+  ClockErrors() { previous = SetMessageBoxHandler(RecordBox); Shown.clear(); }
+  ~ClockErrors() override { SetMessageBoxHandler(previous); }
+  MessageBoxHandler previous = nullptr;
+};
+
+TEST_F(ClockErrors, FailingFrameIsReportedAndItsTicksWaitForTheNextPass) {
+  bool fail = true;
+  clock.OnRender = [&] {
+    Events += 'R';
+    if (fail) throw std::runtime_error("frame broke");
+  };
+  EXPECT_EQ(PassAfter(33'333'333), "R");
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0].first, "frame broke");
+  EXPECT_EQ(Shown[0].second, "Error");
+
+  fail = false;
+  EXPECT_EQ(PassAfter(16'666'667), Frame(3));
+}
+
+TEST_F(ClockErrors, FailingTickEndsThePassAndLaterTicksStayDue) {
+  int ticks = 0;
+  clock.OnProcess = [&] {
+    Events += 'T';
+    if (++ticks == 2) throw std::runtime_error("tick broke");
+  };
+  EXPECT_EQ(PassAfter(200'000'000), Frame(2));  // 8 due, the second throws
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0].first, "tick broke");
+  EXPECT_DOUBLE_EQ(clock.Accumulator(), 6.0);
+
+  EXPECT_EQ(PassAfter(16'666'667), Frame(7));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// A fresh folder per test that stands in for the user's configuration folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "settings/reg_file_registry.h"
+#include "settings/settings.h"
+
+class SettingsFolder : public testing::Test {
+ protected:
+  SettingsFolder() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    Folder = std::filesystem::temp_directory_path() /
+             ("benthorix-" + std::string(test->test_suite_name()) + "-" + test->name());
+    std::filesystem::remove_all(Folder);
+    std::filesystem::create_directories(Folder);
+    File = Folder / "Quillmark" / "Benthorix.reg";
+  }
+  ~SettingsFolder() override { std::filesystem::remove_all(Folder); }
+
+  void WriteSettingsFile(const std::string& text) {
+    std::filesystem::create_directories(File.parent_path());
+    std::ofstream(File, std::ios::binary) << text;
+  }
+
+  std::string ReadSettingsFile() const {
+    std::ifstream in(File, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // The settings file holding the one key and the given value lines.
+  static std::string KeyWith(const std::string& lines) {
+    return "Windows Registry Editor Version 5.00\n\n"
+           "[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\n" +
+           lines + "\n";
+  }
+
+  // Fills the variables with values no default has, so a test sees what loading changed.
+  static void ScrambleSettings() {
+    Jasnosc = -100;
+    Kolizje = false;
+    Swiatla = false;
+    MaxWezy = -100;
+    MaxRobakow = -100;
+    MaxDlWezy = 1000;
+    DymCoKtory = 7;
+  }
+
+  std::filesystem::path Folder;
+  std::filesystem::path File;
+};
