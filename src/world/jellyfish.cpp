@@ -92,16 +92,47 @@ void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, TWlosP
   root.Y = j.Y - std::sin(a) * r1;
 }
 
+// Sine and cosine of the heading, and sine of the climb, of the direction from p toward q: what
+// AnglesBetween(q, p) and three trig calls would give, from the same single-precision points,
+// by ratios instead. Thousands of hair points move every tick, and two arc tangents and three
+// sines each were most of the world's time.
+struct Bearing {
+  double sinHeading, cosHeading, sinClimb;
+};
+
+Bearing BearingOf(const TWlosPoint& p, const TWlosPoint& q) {
+  const double px = static_cast<float>(p.X), py = static_cast<float>(p.Y), pz = static_cast<float>(p.Z);
+  const double qx = static_cast<float>(q.X), qy = static_cast<float>(q.Y), qz = static_cast<float>(q.Z);
+  const double a = qx - px, b = qz - pz, rise = qy - py;
+  const double flat2 = a * a + b * b;
+  Bearing r;
+  if (flat2 > 0) {
+    const double invFlat = 1 / std::sqrt(flat2);
+    r.sinHeading = a * invFlat;
+    r.cosHeading = -b * invFlat;
+    r.sinClimb = rise / std::sqrt(flat2 + rise * rise);
+  } else {
+    // Straight above or below (or the same point): heading 0 or 180, climb 90 or -90.
+    r.sinHeading = 0;
+    r.cosHeading = b > 0 ? -1 : 1;
+    r.sinClimb = py > qy ? -1 : 1;
+  }
+  return r;
+}
+
 // A point further than its link from the one before it eases toward a spot one link away.
 void FollowPoint(TWlosPoint& p, const TWlosPoint& q) {
   const double dx = p.X - q.X, dy = p.Y - q.Y, dz = p.Z - q.Z;
-  const double d = SafeSqrt(dx * dx + dy * dy + dz * dz);
-  if (!(d > p.Link)) return;
-  double h = 0, e = 0;
-  AnglesBetween(MakeVector4(q.X, q.Y, q.Z), MakeVector4(p.X, p.Y, p.Z), h, e);
-  const double tx = q.X - std::sin(h * DegToRad) * p.Link + (RandExt() - 0.5) * 0.5;
-  const double ty = q.Y - std::sin(e * DegToRad) * p.Link + (RandExt() - 0.5) * 0.5;
-  const double tz = q.Z + std::cos(h * DegToRad) * p.Link + (RandExt() - 0.5) * 0.5;
+  const double d2 = dx * dx + dy * dy + dz * dz;
+  // Compare squares; take the root only where rounding could decide between moving and not.
+  const double link2 = p.Link * p.Link;
+  if (d2 < link2 * (1 - 1e-9)) return;
+  if (d2 <= link2 * (1 + 1e-9) && !(SafeSqrt(d2) > p.Link)) return;
+  if (!(d2 == d2)) return;  // a broken point stays where it is
+  const Bearing toQ = BearingOf(p, q);
+  const double tx = q.X - toQ.sinHeading * p.Link + (RandExt() - 0.5) * 0.5;
+  const double ty = q.Y - toQ.sinClimb * p.Link + (RandExt() - 0.5) * 0.5;
+  const double tz = q.Z + toQ.cosHeading * p.Link + (RandExt() - 0.5) * 0.5;
   p.X = (2 * p.X + tx) / 3;
   p.Y = (2 * p.Y + ty) / 3;
   p.Z = (2 * p.Z + tz) / 3;

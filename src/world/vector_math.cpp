@@ -29,8 +29,6 @@ TVector4f NormalOf(const TVector4f& a, const TVector4f& b) {
   return c;
 }
 
-double SafeSqrt(double x) { return x == 0 ? 0.0 : std::sqrt(x); }
-
 double HeadingDeg(double a, double b) {
   constexpr double HalfPi = 1.5707963267948966;
   if (a > 0) return (std::atan(b / a) + HalfPi) / DegToRad;

@@ -2,6 +2,7 @@
 // Small vector and angle routines shared by everything that moves in the water. Angles are in
 // degrees everywhere outside these routines; heading 0 points along -z and 90 along +x.
 
+#include <cmath>
 #include <cstdint>
 
 // Four single-precision floats: a point, a direction or an RGBA colour handed to GL.
@@ -29,7 +30,7 @@ void Normalize(TVector4f& v);
 TVector4f NormalOf(const TVector4f& a, const TVector4f& b);
 
 // 0 for exactly 0, else the square root. Callers pass sums of squares.
-double SafeSqrt(double x);
+inline double SafeSqrt(double x) { return x == 0 ? 0.0 : std::sqrt(x); }
 
 // Compass heading in degrees of the plane direction (a = dx, b = dz), in 0..360.
 double HeadingDeg(double a, double b);

@@ -1,1 +1,98 @@
-#include <gtest/gtest.h>
+// The camera director: roaming, watching, and letting go of a subject that is gone.
+
+#include "world/camera.h"
+#include "world_test_support.h"
+
+namespace {
+
+class Camera : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    MaxWezy = 0;
+    MaxRobakow = 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(Camera, WatchEndsWhenTheSubjectIsGone) {
+  struct Case { std::uint8_t mode; bool withSubject; };
+  const Case cases[] = {{1, false}, {2, false}, {3, false}};
+  for (const Case& c : cases) {
+    CameraMode = c.mode;
+    CameraSubject = 0;
+    CameraTimer = 100;
+    UpdateCamera();
+    EXPECT_EQ(CameraMode, 0) << int(c.mode);
+    EXPECT_GE(CameraTimer, 300);
+    EXPECT_LE(CameraTimer, 899);
+  }
+}
+
+TEST_F(Camera, WatchesFollowTheirSubjectAndStopWhenItDiesOrIsEaten) {
+  TWaz& c = AddCaterpillar(100, 50, -20, 20, 4);
+  c.Segments.back().Y = 40;
+  TRobak& j = AddJellyfish(-30, 10, 60);
+  RandomScript noChance;
+  for (int k = 0; k < 10; ++k) noChance.Int(1);
+
+  CameraMode = 2, CameraSubject = 0, CameraTimer = 50;
+  {
+    ScopedScript scope(noChance);
+    UpdateCamera();
+  }
+  EXPECT_EQ(CameraMode, 2);
+  EXPECT_EQ(CameraEase, 40);
+  EXPECT_EQ(CameraEyeGoal.y, 44);  // above the tail
+  EXPECT_EQ(CameraLookAtGoal.x, 100);
+  EXPECT_TRUE(noChance.log.empty());  // a ride draws no chance before its timer runs out
+
+  c.DyingCounter = 99;
+  UpdateCamera();
+  EXPECT_EQ(CameraMode, 0);
+
+  CameraMode = 3, CameraSubject = 0, CameraTimer = 50;
+  noChance.next = 0;
+  {
+    ScopedScript scope(noChance);
+    UpdateCamera();
+  }
+  EXPECT_EQ(CameraLookAtGoal.z, 60);
+  j.Eaten = true;
+  UpdateCamera();
+  EXPECT_EQ(CameraMode, 0);
+}
+
+TEST_F(Camera, EasesByOneInWeightPlusOne) {
+  CameraMode = 0;
+  CameraTimer = 10;
+  CameraEye = TVector4f{0, 0, 0, 0};
+  CameraEyeGoal = TVector4f{351, 0, 0, 0};
+  UpdateCamera();
+  EXPECT_FLOAT_EQ(CameraEye.x, 1);
+
+  AddCaterpillar(0, 0, 0);
+  CameraMode = 1, CameraSubject = 0, CameraTimer = 10;
+  CameraEye = TVector4f{0, 0, 0, 0};
+  CameraEyeGoal = TVector4f{41, 0, 0, 0};
+  RandomScript s;
+  s.Int(1);
+  ScopedScript scope(s);
+  UpdateCamera();
+  EXPECT_FLOAT_EQ(CameraEye.x, 1);
+}
+
+TEST_F(Camera, RoamingPicksAWatchOnceItsTimerRunsOut) {
+  AddCaterpillar(0, 0, 0);
+  CameraMode = 0;
+  CameraTimer = 1;
+  RandomScript s;
+  s.Int(1).Int(0).Int(1).Int(0).Int(100);  // no new goals; a watch; ride; subject 0; timer 400
+  ScopedScript scope(s);
+  UpdateCamera();
+  EXPECT_EQ(DrawLog(s, 0, 5), "I1000 I600 I3 I1 I600");
+  EXPECT_EQ(CameraMode, 2);
+  EXPECT_EQ(CameraSubject, 0);
+  EXPECT_EQ(CameraTimer, 400);
+}

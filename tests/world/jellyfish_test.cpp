@@ -1,1 +1,126 @@
-#include <gtest/gtest.h>
+// Jellyfish: walls, pulses, hairs and leaving the list.
+
+#include <cmath>
+
+#include "world_test_support.h"
+
+namespace {
+
+class Jellyfish : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    MaxWezy = 0;
+    MaxRobakow = 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(Jellyfish, SpindleBouncesOffAWallBellOnlyTurns) {
+  TRobak& spindle = AddJellyfish(WorldHalfX + 5, 0, 0, 0);
+  spindle.VX = 0.5;
+  UpdateJellyfish(spindle);
+  EXPECT_EQ(spindle.X, WorldHalfX);
+  EXPECT_LE(spindle.VX, -0.39);  // reversed, then nudged by at most 0.1
+
+  TRobak& bell = AddJellyfish(0, 0, 0, 1);
+  bell.X = WorldHalfX + 5;
+  bell.Yaw = 90;
+  UpdateJellyfish(bell);
+  EXPECT_GT(bell.X, WorldHalfX);  // kept its place
+  EXPECT_NEAR(bell.Yaw, (15 * 90 + 270) / 16.0, 2.0 + 1e-9);  // eased toward 270, then wandered
+}
+
+TEST_F(Jellyfish, NewbornOnAPlaneTriggersNoWallRule) {
+  TRobak& bell = AddJellyfish(0, WorldHalfY, 0, 1);
+  bell.Pitch = 10;
+  RandomScript s;
+  s.Ext(0.5).Ext(0.5);  // no wander
+  ScopedScript scope(s);
+  UpdateJellyfish(bell);
+  EXPECT_EQ(bell.Pitch, 10);
+}
+
+TEST_F(Jellyfish, BellSpeedSettlesBelowOneUnitPerTick) {
+  TRobak& bell = AddJellyfish(0, 0, 0, 1);
+  double fastest = 0;
+  for (int t = 0; t < 5000; ++t) {
+    bell.X = bell.Y = bell.Z = 0;  // keep it away from the walls
+    UpdateJellyfish(bell);
+    fastest = std::max(fastest, std::sqrt(bell.VX * bell.VX + bell.VY * bell.VY + bell.VZ * bell.VZ));
+  }
+  EXPECT_GT(fastest, 0.3);
+  EXPECT_LT(fastest, 0.84);
+}
+
+TEST_F(Jellyfish, HairFollowerEasesTowardOneLinkFromThePointBefore) {
+  struct Case { double dx, dy, dz; bool moves; };
+  const Case cases[] = {
+      {3, 0, 0, false},  {2, 0, 0, false},  {0, 0, -3, false},   // within reach: stays
+      {3.5, 0, 0, true}, {-4, 2, 7, true},  {0.5, -9, -0.25, true},
+      {0, 6, 0, true},   {0, -6, 0, true},  {0, 0, 8, true},      // straight above, below, behind
+  };
+  for (const Case& k : cases) {
+    ClearCreatures();
+    TRobak& bell = AddJellyfish(0, 0, 0, 1);
+    bell.Size = 4;
+    bell.Pitch = bell.Yaw = 0;
+    bell.Pulse = 0;
+    // With the bell at rest, level and facing -z, this tick puts the root of a lone hair here:
+    const double r1 = std::fabs(std::cos(1 / 34.0)) * bell.Size + 2;
+    const double r2 = (2 + bell.Size - r1) / 1.5;
+    const TWlosPoint root{0, 0, r1 - r2, 0};
+    const TWlosPoint start{root.X + k.dx, root.Y + k.dy, root.Z + k.dz, 3};
+    bell.Hairs.assign(1, TWlos{{TWlosPoint{}, start}});
+
+    RandomScript s;
+    s.Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5);  // no wander, no jitter
+    {
+      ScopedScript scope(s);
+      UpdateJellyfish(bell);
+    }
+    const TWlosPoint& r = bell.Hairs[0].Points[0];
+    const TWlosPoint& p = bell.Hairs[0].Points[1];
+    EXPECT_NEAR(r.Z, root.Z, 1e-12);
+    EXPECT_EQ(s.log.size(), k.moves ? 5u : 2u);  // a moving point draws its jitter
+    if (!k.moves) {
+      EXPECT_EQ(p.X, start.X);
+      EXPECT_EQ(p.Z, start.Z);
+      continue;
+    }
+    // The goal lies one link from the root on the follower's side, by heading and climb.
+    double h, e;
+    AnglesBetween(MakeVector4(root.X, root.Y, root.Z), MakeVector4(start.X, start.Y, start.Z), h, e);
+    const double tx = root.X - std::sin(h * DegToRad) * 3;
+    const double ty = root.Y - std::sin(e * DegToRad) * 3;
+    const double tz = root.Z + std::cos(h * DegToRad) * 3;
+    EXPECT_NEAR(p.X, (2 * start.X + tx) / 3, 1e-5) << k.dx << " " << k.dy << " " << k.dz;
+    EXPECT_NEAR(p.Y, (2 * start.Y + ty) / 3, 1e-5) << k.dx << " " << k.dy << " " << k.dz;
+    EXPECT_NEAR(p.Z, (2 * start.Z + tz) / 3, 1e-5) << k.dx << " " << k.dy << " " << k.dz;
+  }
+}
+
+TEST_F(Jellyfish, EatenNeighboursLeaveInOnePassAndTheNextIsStillUpdated) {
+  AddJellyfish(0, 0, 0).Eaten = true;
+  AddJellyfish(10, 0, 0).Eaten = true;
+  TRobak& last = AddJellyfish(20, 0, 0);
+  last.VX = 1;
+  UpdateJellyfishes();
+  ASSERT_EQ(JellyfishList.size(), 1u);
+  EXPECT_EQ(JellyfishList[0].get(), &last);
+  EXPECT_EQ(last.X, 21);
+}
+
+TEST_F(Jellyfish, PassSpawnsUpToTheLimit) {
+  MaxRobakow = 3;
+  for (int t = 0; t < 2000; ++t) UpdateJellyfishes();
+  EXPECT_EQ(JellyfishList.size(), 3u);
+  MaxRobakow = 0;
+  ClearCreatures();
+  RandomScript s;
+  ScopedScript scope(s);
+  UpdateJellyfishes();
+  EXPECT_TRUE(s.log.empty());
+  EXPECT_TRUE(JellyfishList.empty());
+}

@@ -1,1 +1,73 @@
-#include <gtest/gtest.h>
+// The seven light shafts: fading, the lights switch, and their shapes.
+
+#include <cmath>
+
+#include "host/world_tick.h"
+#include "world_test_support.h"
+
+using LightShafts_ = WorldTest;
+
+TEST_F(LightShafts_, SwitchedOffTheyStayDarkForTheWholeRun) {
+  Swiatla = false;
+  Tick(3000);
+  for (const TLightShaft& l : LightShafts) {
+    EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
+    EXPECT_EQ(l.State, 2);
+  }
+}
+
+TEST_F(LightShafts_, FadeInTakesTwoHundredTicksAndHoldsAtExactlyOne) {
+  ResetLightShaft(0);
+  TLightShaft& l = LightShafts[0];
+  int ticks = 0;
+  while (l.State == 0 && ticks < 1000) {
+    UpdateLightShafts();
+    ++ticks;
+    EXPECT_LE(l.Fade, 1.0);
+  }
+  EXPECT_NEAR(ticks, 200, 1);
+  EXPECT_EQ(l.Fade, 1.0);
+  EXPECT_FLOAT_EQ(l.Colour.w, 0.3f);
+  const double len = std::sqrt(double(l.Direction.x) * l.Direction.x +
+                               double(l.Direction.y) * l.Direction.y +
+                               double(l.Direction.z) * l.Direction.z);
+  EXPECT_NEAR(len, 1, 1e-6);
+}
+
+TEST_F(LightShafts_, ConeRadiusWidensWithTheCutoff) {
+  for (double cutoff : {89.0, 10.0}) {
+    TLightShaft& l = LightShafts[1];
+    l.Cutoff = cutoff;
+    l.Length = 100;
+    UpdateLightShafts();
+    EXPECT_DOUBLE_EQ(l.ConeRadius, 100 * cutoff / (90 - cutoff));
+  }
+}
+
+TEST_F(LightShafts_, ShaftsShineIntoTheWater) {
+  for (int k = 0; k < 200; ++k) {
+    ResetLightShaft(k % 7);
+    const TLightShaft& l = LightShafts[k % 7];
+    ASSERT_TRUE(l.Position.y == WorldHalfY || l.Position.y == -WorldHalfY);
+    EXPECT_EQ(l.Direction.y < 0, l.Position.y > 0);
+    EXPECT_GE(l.Cutoff, 10);
+    EXPECT_LE(l.Cutoff, 89);
+  }
+}
+
+TEST_F(LightShafts_, AResetShaftShowsNothingInItsTick) {
+  LightShafts[0].State = LightShafts[1].State = 1;
+  LightShafts[0].Fade = LightShafts[1].Fade = 1;
+  TLightShaft& l = LightShafts[2];
+  l.State = 2;
+  l.Fade = 0.01;
+  RandomScript s;
+  s.Int(1).Int(1).Int(0);  // shafts 0 and 1 stay lit; the one-in-500 reset comes up for shaft 2
+  ScopedScript scope(s);
+  UpdateLightShafts();
+  EXPECT_EQ(DrawLog(s, 0, 4), "I50 I50 I500 I800");
+  EXPECT_EQ(l.State, 0);
+  EXPECT_EQ(l.Fade, 0);
+  EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
+  EXPECT_DOUBLE_EQ(l.ConeRadius, l.Length * l.Cutoff / (90 - l.Cutoff));
+}

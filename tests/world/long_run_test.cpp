@@ -1,1 +1,136 @@
-#include <gtest/gtest.h>
+// Ten minutes of screensaver time at the largest settings the dialog offers, for a few seeds:
+// nothing becomes NaN or infinite, no list outgrows its setting, and every invariant holds.
+
+#include <cmath>
+#include <set>
+
+#include "host/world_tick.h"
+#include "world_test_support.h"
+
+namespace {
+
+constexpr int TenMinutesOfTicks = 36000;
+
+bool Finite(double v) { return std::isfinite(v); }
+bool Finite(const TVector4f& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
+}
+
+void CheckCaterpillars() {
+  ASSERT_LE(CaterpillarList.size(), static_cast<std::size_t>(MaxWezy));
+  std::set<const TWaz*> alive;
+  for (auto& c : CaterpillarList) alive.insert(c.get());
+  std::set<const TRobak*> jellyfish;
+  for (auto& j : JellyfishList) jellyfish.insert(j.get());
+  for (auto& c : CaterpillarList) {
+    ASSERT_GE(c->Segments.size(), 20u);
+    ASSERT_LE(c->Segments.size(), static_cast<std::size_t>(MaxDlWezy - 1));
+    ASSERT_LE(c->Mode, 2);
+    if (c->Mode == 1) {
+      ASSERT_TRUE(alive.count(c->Partner));
+      ASSERT_NE(c->Partner, c.get());
+    }
+    if (c->Mode == 2) {
+      ASSERT_TRUE(jellyfish.count(c->Prey));
+      ASSERT_FALSE(c->Prey->Eaten);
+    }
+    ASSERT_GE(c->DyingCounter, 0);
+    ASSERT_LE(c->DyingCounter, 100);
+    ASSERT_FALSE(c->Finished);
+    ASSERT_GE(c->LifeTicks, 0);
+    ASSERT_TRUE(Finite(c->EyeColour));
+    ASSERT_TRUE(Finite(c->JawAngle) && Finite(c->TargetX) && Finite(c->TargetY) && Finite(c->TargetZ));
+    for (const TWazSegment& s : c->Segments) {
+      ASSERT_TRUE(Finite(s.X) && Finite(s.Y) && Finite(s.Z)) << "caterpillar position";
+      ASSERT_TRUE(Finite(s.VX) && Finite(s.VY) && Finite(s.VZ));
+      ASSERT_TRUE(Finite(s.Radius) && s.Radius >= 0);
+      ASSERT_TRUE(Finite(s.Pitch) && Finite(s.Yaw));
+      ASSERT_TRUE(s.Yaw >= 0 && s.Yaw <= 360) << s.Yaw;
+      ASSERT_TRUE(Finite(s.Colour) && Finite(s.Specular));
+      ASSERT_TRUE(s.Colour.w >= 0 && s.Colour.w <= 1);
+      ASSERT_TRUE(s.SpineCount == 0 || (s.SpineCount >= 2 && s.SpineCount <= 6));
+    }
+  }
+}
+
+void CheckJellyfish() {
+  ASSERT_LE(JellyfishList.size(), static_cast<std::size_t>(MaxRobakow));
+  for (auto& j : JellyfishList) {
+    ASSERT_FALSE(j->Eaten);  // the pass removes the eaten
+    ASSERT_LE(j->Kind, 1);
+    ASSERT_TRUE(Finite(j->X) && Finite(j->Y) && Finite(j->Z) && Finite(j->Pitch) && Finite(j->Yaw));
+    if (j->Kind == 0) {
+      ASSERT_TRUE(j->Hairs.empty());
+      ASSERT_LE(std::fabs(j->X), WorldHalfX + 1.0);
+      ASSERT_LE(std::fabs(j->Y), WorldHalfY + 1.0);
+      continue;
+    }
+    ASSERT_GE(j->Hairs.size(), 3u);
+    ASSERT_LE(j->Hairs.size(), 10u);
+    for (const TWlos& h : j->Hairs) {
+      ASSERT_GE(h.Points.size(), 3u);
+      ASSERT_LE(h.Points.size(), 22u);
+      for (const TWlosPoint& p : h.Points)
+        ASSERT_TRUE(Finite(p.X) && Finite(p.Y) && Finite(p.Z)) << "hair point";
+    }
+  }
+}
+
+void CheckRest() {
+  for (const TParticle& p : ParticleList) {
+    ASSERT_TRUE(Finite(p.X) && Finite(p.Y) && Finite(p.Z) && Finite(p.Size));
+    ASSERT_LE(p.Y, WorldHalfY + 2.0);  // risen at most one step past the surface at birth
+    ASSERT_TRUE(p.Life >= 0.32 - 1e-12 && p.Life <= 0.43);
+  }
+  ASSERT_EQ(LightShafts.size(), 7u);
+  for (const TLightShaft& l : LightShafts) {
+    ASSERT_LE(l.State, 2);
+    ASSERT_TRUE(l.Fade >= 0 && l.Fade <= 1);
+    ASSERT_TRUE(l.Position.y == WorldHalfY || l.Position.y == -WorldHalfY);
+    ASSERT_TRUE(Finite(l.Colour) && Finite(l.Direction) && Finite(l.ConeRadius));
+  }
+  ASSERT_LE(CameraMode, 3);
+  ASSERT_TRUE(Finite(CameraEye) && Finite(CameraLookAt) && Finite(CameraEyeGoal));
+  ASSERT_TRUE(CameraEye.y >= -WorldHalfY && CameraEye.y <= WorldHalfY);
+  ASSERT_TRUE(Finite(WaterColour));
+  for (float c : {WaterColour.x, WaterColour.y, WaterColour.z}) ASSERT_TRUE(c >= 0 && c <= 1);
+  ASSERT_TRUE(CameraEase == 40 || CameraEase == 350);
+}
+
+class LongRun : public ::testing::TestWithParam<std::uint64_t> {};
+
+}  // namespace
+
+TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
+  SetRandomScript(nullptr);
+  SetDefaultSettings();
+  MaxWezy = 10;
+  MaxDlWezy = 300;
+  MaxRobakow = 100;
+  DymCoKtory = 10;
+  Kolizje = true;
+  Swiatla = true;
+  SeedRandom(GetParam());
+  FrameCounter = 0;
+  InitWorld(nullptr);
+
+  std::size_t mostCaterpillars = 0, mostParticles = 0;
+  for (int t = 1; t <= TenMinutesOfTicks; ++t) {
+    WorldTick();
+    mostCaterpillars = std::max(mostCaterpillars, CaterpillarList.size());
+    mostParticles = std::max(mostParticles, ParticleList.size());
+    ASSERT_LE(CaterpillarList.size(), 10u);
+    ASSERT_LE(JellyfishList.size(), 100u);
+    if (t % 16 == 0 || t > TenMinutesOfTicks - 50) {
+      ASSERT_NO_FATAL_FAILURE(CheckCaterpillars()) << "tick " << t;
+      ASSERT_NO_FATAL_FAILURE(CheckJellyfish()) << "tick " << t;
+      ASSERT_NO_FATAL_FAILURE(CheckRest()) << "tick " << t;
+    }
+  }
+  EXPECT_EQ(FrameCounter, TenMinutesOfTicks);
+  EXPECT_EQ(mostCaterpillars, 10u);  // the world really filled up
+  EXPECT_GT(mostParticles, 100u);
+  ClearCreatures();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongRun, ::testing::Values(1u, 2u, 3u));

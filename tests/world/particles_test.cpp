@@ -1,1 +1,63 @@
-#include <gtest/gtest.h>
+// Bubbles: the quantity setting, rising, and leaving above the surface.
+
+#include "world_test_support.h"
+
+namespace {
+
+class Particles : public WorldTest {
+ protected:
+  static void Request(int times) {
+    for (int i = 0; i < times; ++i) EmitParticle(BubbleColour, 2, 5, 0, 0, 0, 1);
+  }
+};
+
+}  // namespace
+
+TEST_F(Particles, QuantitySettingThinsRequests) {
+  struct Case { std::int32_t quantity; int requests; std::size_t made; };
+  const Case cases[] = {{0, 100, 0}, {1, 9, 0}, {1, 10, 1}, {1, 30, 3}, {10, 7, 7},
+                        {5, 12, 2},  {40, 5, 5}, {-3, 14, 1}};
+  for (const Case& c : cases) {
+    ParticleList.clear();
+    ParticleEmitCounter = 0;
+    DymCoKtory = c.quantity;
+    Request(c.requests);
+    EXPECT_EQ(ParticleList.size(), c.made) << c.quantity << " x " << c.requests;
+  }
+  DymCoKtory = 0;
+  ParticleEmitCounter = 4;
+  Request(3);
+  EXPECT_EQ(ParticleEmitCounter, 4);  // no particles: the counter does not move
+}
+
+TEST_F(Particles, RiseUntilTwoUnitsPerTickAndLeaveAboveTheSurface) {
+  DymCoKtory = 10;
+  Request(1);
+  TParticle& p = ParticleList[0];
+  p.VY = 1.995;
+  EXPECT_TRUE(MoveParticle(p));
+  EXPECT_DOUBLE_EQ(p.VY, 2.005);
+  EXPECT_TRUE(MoveParticle(p));
+  EXPECT_DOUBLE_EQ(p.VY, 2.005);  // not increased past 2
+  const double angle = p.Angle;
+  MoveParticle(p);
+  EXPECT_EQ(p.Angle, angle + 1);  // the picture turns a degree a tick
+
+  p.Y = WorldHalfY - p.VY;  // lands exactly on the surface: survives
+  EXPECT_TRUE(MoveParticle(p));
+  EXPECT_EQ(p.Y, WorldHalfY);
+  EXPECT_FALSE(MoveParticle(p));
+}
+
+TEST_F(Particles, NeighboursLeavingTogetherDoNotSkipTheNext) {
+  DymCoKtory = 10;
+  Request(4);
+  ParticleList[1].Y = ParticleList[2].Y = WorldHalfY + 10;
+  ParticleList[3].Y = 0;
+  ParticleList[3].VY = 0.5;
+  ParticleList[0].VY = 0.25;
+  UpdateParticles();
+  ASSERT_EQ(ParticleList.size(), 2u);
+  EXPECT_DOUBLE_EQ(ParticleList[1].Y, 0.5);  // the last one still moved, and order is kept
+  EXPECT_DOUBLE_EQ(ParticleList[0].VY, 0.26);
+}

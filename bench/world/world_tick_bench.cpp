@@ -1,0 +1,62 @@
+// The cost of one world tick in steady state, after the world has filled up.
+//
+//   build/world_tick_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// Each iteration is one tick; the median over the measured ticks is the figure that matters, and
+// the slowest tick is reported as the "max_tick_us" counter.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "host/world_tick.h"
+#include "settings/settings.h"
+#include "world/random.h"
+#include "world/world_state.h"
+
+namespace {
+
+constexpr int WarmUpTicks = 20000;
+
+void StartWorld(bool largest) {
+  SetDefaultSettings();
+  if (largest) {
+    MaxWezy = 10;
+    MaxDlWezy = 300;
+    MaxRobakow = 100;
+    DymCoKtory = 10;
+    Kolizje = true;
+    Swiatla = true;
+  }
+  SeedRandom(2024);
+  FrameCounter = 0;
+  InitWorld(nullptr);
+  for (int t = 0; t < WarmUpTicks; ++t) WorldTick();
+}
+
+void BM_WorldTick(benchmark::State& state) {
+  StartWorld(state.range(0) != 0);
+  std::vector<double> ticks;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    WorldTick();
+    const auto end = std::chrono::steady_clock::now();
+    ticks.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+  }
+  std::sort(ticks.begin(), ticks.end());
+  state.counters["median_tick_us"] = ticks[ticks.size() / 2];
+  state.counters["p99_tick_us"] = ticks[ticks.size() * 99 / 100];
+  state.counters["max_tick_us"] = ticks.back();
+  state.counters["caterpillars"] = static_cast<double>(CaterpillarList.size());
+  state.counters["particles"] = static_cast<double>(ParticleList.size());
+  ClearCreatures();
+}
+
+}  // namespace
+
+BENCHMARK(BM_WorldTick)->Arg(0)->ArgName("largest")->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldTick)->Arg(1)->ArgName("largest")->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
