@@ -1,0 +1,108 @@
+// Frame render time at 1280x720 on whatever GL the offscreen context gets (llvmpipe here),
+// after 20,000 ticks of warm-up so the world is lived in: caterpillars grown, jellyfish spawned,
+// bubbles rising, shafts lit.
+
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/render_frame.h"
+#include "host/world_tick.h"
+#include "offscreen_context.h"
+#include "render/gl_startup.h"
+#include "render/render_state.h"
+#include "settings/settings.h"
+#include "shot_options.h"
+#include "world/world_state.h"
+
+namespace {
+
+constexpr int Width = 1280;
+constexpr int Height = 720;
+constexpr int WarmUpTicks = 20000;
+constexpr std::uint64_t Seed = 2024;
+
+using TSettings = std::vector<std::pair<std::string, std::int32_t>>;
+
+const TSettings Defaults = {};
+const TSettings Largest = {{"MaxWezy", 10},   {"MaxDlWezy", 300}, {"MaxRobakow", 100},
+                           {"DymCoKtory", 10}, {"Kolizje", 1},     {"Swiatla", 1}};
+
+bool MakeContext() {
+  static std::unique_ptr<OffscreenContext> context;
+  if (context) return true;
+  std::string error;
+  context = OffscreenContext::Create(Width, Height, error);
+  if (!context) {
+    std::fprintf(stderr, "no offscreen GL context: %s\n", error.c_str());
+    return false;
+  }
+  MainWindowWidth = Width;
+  MainWindowHeight = Height;
+  Quadric = gluNewQuadric();
+  return true;
+}
+
+// The benchmark library calls a benchmark several times while it settles the iteration count;
+// the world is started and warmed up only on the first call for each group of settings.
+bool StartWorld(const TSettings& settings) {
+  static const TSettings* started = nullptr;
+  if (started == &settings) return true;
+  if (!MakeContext()) return false;
+  started = &settings;
+  SetDefaultSettings();
+  std::string error;
+  for (const auto& [name, value] : settings) ApplySetting(name, value, error);
+  FrameCounter = 0;
+  SetProjection(Width, Height);
+  InitGL(Seed);
+  for (int t = 0; t < WarmUpTicks; ++t) WorldTick();
+  return true;
+}
+
+std::size_t SegmentCount() {
+  std::size_t n = 0;
+  for (const auto& c : CaterpillarList) n += c->Segments.size();
+  return n;
+}
+
+// One iteration is one frame finished by the rasteriser, followed (untimed) by one world tick,
+// about what the screensaver does at 60 frames per second.
+void RenderFrameBench(benchmark::State& state, const TSettings* settings) {
+  if (!StartWorld(*settings)) {
+    state.SkipWithError("no offscreen GL context");
+    return;
+  }
+  RenderFrame();
+  glFinish();
+  for (auto _ : state) {
+    RenderFrame();
+    glFinish();
+    state.PauseTiming();
+    WorldTick();
+    state.ResumeTiming();
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["caterpillars"] = double(CaterpillarList.size());
+  state.counters["segments"] = double(SegmentCount());
+  state.counters["jellyfish"] = double(JellyfishList.size());
+  state.counters["particles"] = double(ParticleList.size());
+}
+
+// Wall time gives the frame rate; the CPU column sums every thread of the process (the software
+// rasteriser's included), which says more than the wall time on a machine shared with others.
+BENCHMARK_CAPTURE(RenderFrameBench, Defaults, &Defaults)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(RenderFrameBench, Largest, &Largest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,13 @@
+#pragma once
+// Caterpillars: lit, textured bodies of spheres and spines, then glowing eyes blended on top.
+
+#include "world/caterpillar.h"
+
+// Both passes over CaterpillarList: bodies, then eyes with every attribute saved and restored.
+void DrawCaterpillars();
+
+// The body of one caterpillar, head to tail.
+void DrawCaterpillar(const TWaz& c);
+
+// The two eye glows of one caterpillar, as billboards at its head.
+void DrawCaterpillarEyes(const TWaz& c);

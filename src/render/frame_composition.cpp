@@ -1,0 +1,72 @@
+#include "render/frame_composition.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstddef>
+
+#include "host/render_frame.h"
+#include "render/caterpillar_drawing.h"
+#include "render/jellyfish_drawing.h"
+#include "render/light_shaft_drawing.h"
+#include "render/particle_drawing.h"
+#include "render/render_state.h"
+#include "world/world_state.h"
+
+namespace {
+
+constexpr GLfloat SpotExponent = 20.0f;
+
+// Each light shaft is also a positional spotlight; a dark shaft adds nothing but keeps its light.
+void SetShaftLights() {
+  for (std::size_t i = 0; i < LightShafts.size(); ++i) {
+    const TLightShaft& shaft = LightShafts[i];
+    const GLenum light = static_cast<GLenum>(GL_LIGHT0 + i);
+    glEnable(light);
+    // The view is already on the model-view matrix, so the position is in world coordinates.
+    glLightfv(light, GL_POSITION, &shaft.Position.x);
+    glLightfv(light, GL_AMBIENT, &shaft.Colour.x);
+    glLightfv(light, GL_DIFFUSE, &shaft.Colour.x);
+    glLightfv(light, GL_SPECULAR, &shaft.Colour.x);
+    glLightfv(light, GL_SPOT_DIRECTION, &shaft.Direction.x);
+    glLightf(light, GL_SPOT_CUTOFF, static_cast<GLfloat>(shaft.Cutoff));
+    glLightf(light, GL_SPOT_EXPONENT, SpotExponent);
+  }
+}
+
+}  // namespace
+
+void ApplyCamera() {
+  gluLookAt(CameraEye.x, CameraEye.y, CameraEye.z, CameraLookAt.x, CameraLookAt.y,
+            CameraLookAt.z, 0, 1, 0);
+  glGetFloatv(GL_MODELVIEW_MATRIX, ViewMatrix);
+  ViewRight = {ViewMatrix[0], ViewMatrix[4], ViewMatrix[8]};
+  ViewUp = {ViewMatrix[1], ViewMatrix[5], ViewMatrix[9]};
+}
+
+void SetupFrame() {
+  SetProjection(MainWindowWidth, MainWindowHeight);
+  const TVector4f c = WaterColour;  // one copy serves the whole set-up
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, &c.x);
+  glEnable(GL_LIGHTING);
+  ApplyCamera();
+  SetShaftLights();
+  glFogfv(GL_FOG_COLOR, &c.x);
+  // This frame is already cleared: the colour set here clears the next one.
+  glClearColor(c.x, c.y, c.z, 0);
+  glPolygonMode(GL_FRONT, GL_FILL);
+  glDepthMask(GL_TRUE);
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+}
+
+void DrawScene() {
+  SetupFrame();
+  if (ShowFloor) glCallList(FloorList);
+  if (ShowSurface) glCallList(SurfaceList);
+  DrawLightShafts();
+  DrawCaterpillars();
+  DrawJellyfishes();
+  DrawParticles();
+}

@@ -1,0 +1,61 @@
+#include "render/gl_startup.h"
+
+#include <GL/gl.h>
+
+#include <chrono>
+
+#include "render/display_lists.h"
+#include "render/texture_loader.h"
+#include "world/random.h"
+#include "world/world_state.h"
+
+namespace {
+
+void LoadPictures() {
+  glGenTextures(10, TextureIds);
+  // A picture that fails to load has shown its messages; its slot draws untextured.
+  LoadTexture(0, "swiatlo", 0);
+  LoadTexture(1, "snop", 0);
+  LoadTexture(2, "tlo", 0);
+  LoadTexture(3, "syf", 0);
+  LoadTexture(4, "waz", 0);
+  LoadTexture(5, "babel", 0);
+}
+
+void SetFixedState() {
+  glClearColor(0, 0, 0, 0);  // the first frame is black; later ones clear to the water colour
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glShadeModel(GL_SMOOTH);
+
+  // Exponential-squared fog hides the far reaches of the floor and surface. Start and end take
+  // no part in this mode; the colour is replaced by the water colour every frame.
+  glEnable(GL_FOG);
+  glFogf(GL_FOG_START, 100.0f);
+  glFogf(GL_FOG_END, 880.0f);
+  glFogi(GL_FOG_MODE, GL_EXP2);
+  glFogf(GL_FOG_DENSITY, 0.001f);
+  const GLfloat fogColour[4] = {0.4f, 0.7f, 0.9f, 1.0f};
+  glFogfv(GL_FOG_COLOR, fogColour);
+  glHint(GL_FOG_HINT, GL_FASTEST);
+
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // blending itself is switched per pass
+  glEdgeFlag(GL_TRUE);
+  glDisable(GL_NORMALIZE);
+  glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(GL_MODULATE));
+}
+
+}  // namespace
+
+void InitGL() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  InitGL(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+void InitGL(std::uint64_t seed) {
+  SeedRandom(seed);
+  LoadPictures();
+  SetFixedState();
+  InitWorld(&BuildDisplayLists);
+}

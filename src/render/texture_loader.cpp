@@ -1,0 +1,73 @@
+#include "render/texture_loader.h"
+
+#include <GL/glu.h>
+
+#include "host/message_box.h"
+#include "render/embedded_resources.h"
+#include "render/tga_decoder.h"
+
+GLuint TextureIds[10];
+
+namespace {
+
+bool FailLoad(const std::string& name) {
+  ShowMessageBox("Nie wczytano textury\r\n" + name, "ERROR");
+  return false;
+}
+
+// The texture parameters of the load's mode, then the level-0 image and the mipmap chain.
+bool Upload(GLuint texture, const TTextureImage& image, int mode) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (mode == 1) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Environment and generation mode are current GL state, not part of the texture object.
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(GL_DECAL));
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  }
+  const auto width = static_cast<GLsizei>(image.Width);
+  const auto height = static_cast<GLsizei>(image.Height);
+  const auto format = static_cast<GLenum>(image.Format);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+               GL_UNSIGNED_BYTE, image.Pixels.data());
+  if (gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(image.Bits / 8), width, height, format,
+                        GL_UNSIGNED_BYTE, image.Pixels.data()) != 0) {
+    ShowMessageBox("Nie utworzono mipmap", "ERROR");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LoadTexture(int slot, const std::string& name, int mode) {
+  const EmbeddedResource* resource = FindEmbeddedResource("TGA", name);
+  if (!resource) {
+    ShowMessageBox("Could not open texture file", "ERROR");
+    return FailLoad(name);
+  }
+  const TgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
+  if (!decoded.Ok) {
+    if (!decoded.ErrorText.empty()) ShowMessageBox(decoded.ErrorText, decoded.ErrorCaption);
+    return FailLoad(name);
+  }
+  return Upload(TextureIds[slot], decoded.Image, mode);
+}
+
+void TextureOn(int slot) {
+  glBindTexture(GL_TEXTURE_2D, TextureIds[slot]);
+  glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+  glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+  glEnable(GL_TEXTURE_2D);
+}
+
+void TextureOff() {
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_TEXTURE_2D);
+}

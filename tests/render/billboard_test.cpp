@@ -1,0 +1,167 @@
+// Billboards: the corners they draw and the texture state they hand back.
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gl_fixture.h"
+#include "render/billboards.h"
+#include "render/texture_loader.h"
+
+namespace {
+
+struct TCorner {
+  float X, Y, S, T;  // window position relative to the viewport centre; texture coordinate
+};
+
+// Feedback gives the window position and the texture coordinate (after the texture matrix) of
+// every vertex GL would rasterise.
+std::vector<std::vector<TCorner>> FeedbackPolygons(double angle) {
+  std::vector<GLfloat> buffer(4096);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  DrawBillboard(0, 0, 0, 2, TVector3f{1, 0, 0}, TVector3f{0, 1, 0}, angle);
+  const GLint used = glRenderMode(GL_RENDER);
+
+  // In RGBA mode a vertex is x, y, z, four colour and four texture values.
+  constexpr int VertexFloats = 3 + 4 + 4;
+  std::vector<std::vector<TCorner>> polygons;
+  for (GLint i = 0; i < used;) {
+    const GLint token = static_cast<GLint>(buffer[i++]);
+    if (token != GL_POLYGON_TOKEN) {
+      ADD_FAILURE() << "unexpected feedback token " << token;
+      break;
+    }
+    const int count = static_cast<int>(buffer[i++]);
+    std::vector<TCorner> polygon;
+    for (int v = 0; v < count; ++v, i += VertexFloats) {
+      const GLfloat* p = &buffer[i];
+      polygon.push_back({p[0] - TestWidth / 2.0f, p[1] - TestHeight / 2.0f, p[7], p[8]});
+    }
+    polygons.push_back(polygon);
+  }
+  return polygons;
+}
+
+// Window coordinates map one unit to one pixel around the viewport centre.
+void PixelProjection() {
+  glViewport(0, 0, TestWidth, TestHeight);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-TestWidth / 2.0, TestWidth / 2.0, -TestHeight / 2.0, TestHeight / 2.0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+GLint BoundWrap(GLenum which) {
+  GLint v = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, which, &v);
+  return v;
+}
+
+bool TextureMatrixIs(const std::array<GLfloat, 16>& want) {
+  std::array<GLfloat, 16> m;
+  glGetFloatv(GL_TEXTURE_MATRIX, m.data());
+  for (int i = 0; i < 16; ++i) {
+    if (!Near(m[i], want[i])) return false;
+  }
+  return true;
+}
+
+constexpr std::array<GLfloat, 16> Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+struct TBillboardCase {
+  double Angle;
+  std::array<TCorner, 4> Corners;  // in drawing order
+};
+
+void PrintTo(const TBillboardCase& c, std::ostream* os) { *os << "angle " << c.Angle; }
+
+class BillboardTest : public GlTest, public ::testing::WithParamInterface<TBillboardCase> {};
+
+}  // namespace
+
+TEST_P(BillboardTest, DrawsAFrontFacingSquareWithItsPictureTurnedByTheTextureMatrix) {
+  StartWorld(3);
+  PixelProjection();
+  glEnable(GL_CULL_FACE);  // a back-facing square would vanish from the feedback
+  glCullFace(GL_BACK);
+  TextureOn(5);
+  const auto polygons = FeedbackPolygons(GetParam().Angle);
+  glDisable(GL_CULL_FACE);
+  TextureOff();
+
+  // However GL splits the quad, every vertex is one of the four corners, all four appear, and
+  // each piece winds counter-clockwise.
+  std::array<bool, 4> seen{};
+  for (const auto& polygon : polygons) {
+    double area = 0;
+    for (std::size_t v = 0; v < polygon.size(); ++v) {
+      const TCorner& a = polygon[v];
+      const TCorner& b = polygon[(v + 1) % polygon.size()];
+      area += a.X * b.Y - b.X * a.Y;
+      bool known = false;
+      for (int k = 0; k < 4; ++k) {
+        const TCorner& c = GetParam().Corners[k];
+        if (Near(a.X, c.X) && Near(a.Y, c.Y)) {
+          known = true;
+          seen[k] = true;
+          EXPECT_TRUE(Near(a.S, c.S) && Near(a.T, c.T))
+              << "corner (" << c.X << ", " << c.Y << ") has texture (" << a.S << ", " << a.T
+              << "), wanted (" << c.S << ", " << c.T << ")";
+        }
+      }
+      EXPECT_TRUE(known) << "stray vertex (" << a.X << ", " << a.Y << ")";
+    }
+    EXPECT_GT(area, 0) << "a piece winds clockwise";
+  }
+  EXPECT_EQ(seen, (std::array<bool, 4>{true, true, true, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, BillboardTest,
+    ::testing::Values(
+        TBillboardCase{0, {{{-2, -2, 0, 0}, {2, -2, 1, 0}, {2, 2, 1, 1}, {-2, 2, 0, 1}}}},
+        // A quarter turn about the picture's centre moves each texture corner to the next.
+        TBillboardCase{90, {{{-2, -2, 1, 0}, {2, -2, 1, 1}, {2, 2, 0, 1}, {-2, 2, 0, 0}}}}),
+    [](const ::testing::TestParamInfo<TBillboardCase>& info) {
+      return "Angle" + std::to_string(static_cast<int>(info.param.Angle));
+    });
+
+TEST_F(GlTest, BillboardHandsBackModelViewAnUnturnedPictureAndRepeatingWrap) {
+  StartWorld(3);
+  TextureOn(0);
+  for (double angle : {0.0, 90.0, -37.5}) {
+    glMatrixMode(GL_MODELVIEW);
+    DrawBillboard(1, 2, 3, 5, TVector3f{1, 0, 0}, TVector3f{0, 1, 0}, angle);
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW) << "angle " << angle;
+    EXPECT_TRUE(TextureMatrixIs(Identity)) << "angle " << angle;
+    EXPECT_EQ(BoundWrap(GL_TEXTURE_WRAP_S), GL_REPEAT) << "angle " << angle;
+    EXPECT_EQ(BoundWrap(GL_TEXTURE_WRAP_T), GL_REPEAT) << "angle " << angle;
+  }
+  TextureOff();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GlTest, UnturnedBillboardLeavesTheTextureMatrixAlone) {
+  StartWorld(3);
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glScalef(2, 3, 1);
+  glMatrixMode(GL_MODELVIEW);
+  DrawBillboard(0, 0, 0, 1, TVector3f{1, 0, 0}, TVector3f{0, 1, 0}, 0);
+  std::array<GLfloat, 16> scaled = Identity;
+  scaled[0] = 2;
+  scaled[5] = 3;
+  EXPECT_TRUE(TextureMatrixIs(scaled));
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+}

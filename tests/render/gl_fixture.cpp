@@ -1,0 +1,69 @@
+#include "gl_fixture.h"
+
+#include <GL/glu.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "host/render_frame.h"
+#include "offscreen_context.h"
+#include "render/gl_startup.h"
+#include "render/render_state.h"
+#include "settings/settings.h"
+#include "shot_options.h"
+#include "world/world_state.h"
+
+namespace {
+
+std::unique_ptr<OffscreenContext>& Context() {
+  static std::unique_ptr<OffscreenContext> context;
+  return context;
+}
+
+}  // namespace
+
+bool GlTest::HaveContext() { return Context() != nullptr; }
+
+void GlTest::SetUpTestSuite() {
+  if (Context()) return;
+  std::string error;
+  Context() = OffscreenContext::Create(TestWidth, TestHeight, error);
+  ASSERT_TRUE(Context()) << "no offscreen GL context: " << error;
+  MainWindowWidth = TestWidth;
+  MainWindowHeight = TestHeight;
+  Quadric = gluNewQuadric();
+}
+
+void GlTest::StartWorld(std::uint64_t seed,
+                        const std::vector<std::pair<std::string, std::int32_t>>& settings) {
+  ASSERT_TRUE(HaveContext());
+  SetDefaultSettings();
+  for (const auto& [name, value] : settings) {
+    std::string error;
+    ASSERT_TRUE(ApplySetting(name, value, error)) << error;
+  }
+  FrameCounter = 0;
+  SetProjection(TestWidth, TestHeight);
+  InitGL(seed);
+}
+
+TRgbImage GlTest::RenderPicture() {
+  RenderFrame();
+  RenderFrame();
+  return ReadFramePixels(TestWidth, TestHeight);
+}
+
+TRgb PixelAt(const TRgbImage& image, int x, int y) {
+  const std::uint8_t* p = image.At(x, y);
+  return {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0};
+}
+
+bool PixelNear(const TRgbImage& image, int x, int y, TRgb colour, int tolerance) {
+  const std::uint8_t* p = image.At(x, y);
+  const double want[3] = {colour.r, colour.g, colour.b};
+  for (int c = 0; c < 3; ++c) {
+    if (std::abs(int(p[c]) - int(std::lround(want[c] * 255))) > tolerance) return false;
+  }
+  return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// GL tests share one offscreen context per test program (Mesa's surfaceless EGL, no display)
+// and start a fresh world with a fixed seed for each test.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame_pixels.h"
+
+constexpr int TestWidth = 320;
+constexpr int TestHeight = 180;
+
+class GlTest : public ::testing::Test {
+ protected:
+  // Creates the context and the quadric once; skips nothing: a missing context fails the test.
+  static void SetUpTestSuite();
+
+  // Default settings with `settings` applied, then InitGL(seed): no ticks run, no creatures.
+  static void StartWorld(std::uint64_t seed,
+                         const std::vector<std::pair<std::string, std::int32_t>>& settings = {});
+
+  // Two frames of the real pipeline, so that the second is cleared to the current water colour
+  // (each frame sets the clear colour of the next), and its pixels.
+  static TRgbImage RenderPicture();
+
+  static bool HaveContext();
+};
+
+// Colour of a pixel as 0..1 floats.
+struct TRgb {
+  double r, g, b;
+};
+TRgb PixelAt(const TRgbImage& image, int x, int y);
+
+// True when the pixel lies within `tolerance` (in 0..255 steps) of the colour on every channel.
+bool PixelNear(const TRgbImage& image, int x, int y, TRgb colour, int tolerance);

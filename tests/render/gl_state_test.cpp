@@ -1,0 +1,218 @@
+// GL state left by the start-up and by each drawing pass.
+
+#include <GL/gl.h>
+
+#include <functional>
+#include <memory>
+
+#include "gl_fixture.h"
+#include "host/render_frame.h"
+#include "host/world_tick.h"
+#include "render/caterpillar_drawing.h"
+#include "render/frame_composition.h"
+#include "render/jellyfish_drawing.h"
+#include "render/light_shaft_drawing.h"
+#include "render/particle_drawing.h"
+#include "render/render_state.h"
+#include "world/world_state.h"
+
+namespace {
+
+GLint GetInt(GLenum name) {
+  GLint v = 0;
+  glGetIntegerv(name, &v);
+  return v;
+}
+
+GLfloat GetFloat(GLenum name) {
+  GLfloat v = 0;
+  glGetFloatv(name, &v);
+  return v;
+}
+
+// Everything a pass may touch and must hand back as it found it.
+struct TPassState {
+  bool Fog, Blend, Lighting, CullFace, Texture2D, ColourMaterial, DepthTest;
+  GLint DepthMask, BlendSrc, BlendDst, MatrixMode, CullFaceMode, ModelViewDepth;
+  bool operator==(const TPassState&) const = default;
+};
+
+TPassState CapturePassState() {
+  return {glIsEnabled(GL_FOG) != 0,
+          glIsEnabled(GL_BLEND) != 0,
+          glIsEnabled(GL_LIGHTING) != 0,
+          glIsEnabled(GL_CULL_FACE) != 0,
+          glIsEnabled(GL_TEXTURE_2D) != 0,
+          glIsEnabled(GL_COLOR_MATERIAL) != 0,
+          glIsEnabled(GL_DEPTH_TEST) != 0,
+          GetInt(GL_DEPTH_WRITEMASK),
+          GetInt(GL_BLEND_SRC),
+          GetInt(GL_BLEND_DST),
+          GetInt(GL_MATRIX_MODE),
+          GetInt(GL_CULL_FACE_MODE),
+          GetInt(GL_MODELVIEW_STACK_DEPTH)};
+}
+
+void ExpectCleanGl() {
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_EQ(GetInt(GL_ATTRIB_STACK_DEPTH), 0);
+  EXPECT_EQ(GetInt(GL_TEXTURE_STACK_DEPTH), 1);
+  EXPECT_EQ(GetInt(GL_PROJECTION_STACK_DEPTH), 1);
+}
+
+void AddCaterpillarInView() {
+  auto c = std::make_unique<TWaz>();
+  for (std::size_t i = 0; i < c->Segments.size(); ++i) {
+    TWazSegment& s = c->Segments[i];
+    s.X = static_cast<double>(i);
+    s.Y = 0;
+    s.Z = -100;
+    s.Radius = 4;
+    s.Colour = {0.5f, 0.2f, 0.1f, 0.99f};
+    s.SpineCount = i % 2 == 0 ? 4 : 0;
+    s.SpineWidth = 1;
+    s.SpineLength = 3;
+  }
+  CaterpillarList.push_back(std::move(c));
+}
+
+void AddParticles() {
+  for (int i = 0; i < 5; ++i) {
+    TParticle p;
+    p.X = i * 10.0;
+    p.Z = -80;
+    p.Size = 4;
+    p.Angle = i * 20.0;  // 0 for the first: the unturned path too
+    p.Colour = {0.9f, 0.9f, 1.0f, 0.7f};
+    ParticleList.push_back(p);
+  }
+}
+
+void LightShaftsUp() {
+  for (TLightShaft& s : LightShafts) s.Colour = {1, 0.5f, 0.2f, 0.3f};
+}
+
+struct TPassCase {
+  const char* Name;
+  void (*Draw)();
+  void (*Populate)();  // null: the lists stay empty
+};
+
+void PrintTo(const TPassCase& c, std::ostream* os) { *os << c.Name; }
+
+class TranslucentPassTest : public GlTest, public ::testing::WithParamInterface<TPassCase> {};
+
+}  // namespace
+
+TEST_F(GlTest, InitGLSetsTheFixedState) {
+  StartWorld(7);
+  EXPECT_TRUE(glIsEnabled(GL_FOG));
+  EXPECT_EQ(GetInt(GL_FOG_MODE), GL_EXP2);
+  EXPECT_FLOAT_EQ(GetFloat(GL_FOG_DENSITY), 0.001f);
+  EXPECT_EQ(GetInt(GL_FOG_HINT), GL_FASTEST);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_EQ(GetInt(GL_DEPTH_FUNC), GL_LEQUAL);
+  EXPECT_FLOAT_EQ(GetFloat(GL_DEPTH_CLEAR_VALUE), 1.0f);
+  EXPECT_EQ(GetInt(GL_SHADE_MODEL), GL_SMOOTH);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(GetInt(GL_BLEND_SRC), GL_SRC_ALPHA);
+  EXPECT_EQ(GetInt(GL_BLEND_DST), GL_ONE_MINUS_SRC_ALPHA);
+  EXPECT_FALSE(glIsEnabled(GL_NORMALIZE));
+  EXPECT_FALSE(glIsEnabled(GL_LIGHTING));  // the frame switches it on
+  GLint env = 0;
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env);
+  EXPECT_EQ(env, GL_MODULATE);
+  GLfloat clear[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  EXPECT_EQ(clear[0] + clear[1] + clear[2] + clear[3], 0.0f) << "the first frame clears to black";
+
+  const GLuint lists[] = {FloorList, SurfaceList, SphereList, ConeList, BellList};
+  for (GLuint list : lists) EXPECT_TRUE(glIsList(list)) << "list " << list;
+  ExpectCleanGl();
+}
+
+TEST_F(GlTest, FrameSetupEnablesSevenLightsAndClearsToLastWaterColour) {
+  StartWorld(8);
+  WaterColour = {0.2f, 0.4f, 0.6f, 0.9f};
+  RenderFrame();
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(glIsEnabled(GL_LIGHT0 + i)) << "light " << i;
+  EXPECT_FALSE(glIsEnabled(GL_LIGHT7));
+  GLfloat clear[4], fog[4], ambient[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  glGetFloatv(GL_FOG_COLOR, fog);
+  glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient);
+  EXPECT_FLOAT_EQ(clear[2], 0.6f);
+  EXPECT_EQ(clear[3], 0.0f) << "the clear colour's alpha is always 0";
+  EXPECT_FLOAT_EQ(fog[1], 0.4f);
+  EXPECT_FLOAT_EQ(ambient[3], 0.9f);
+  ExpectCleanGl();
+}
+
+TEST_P(TranslucentPassTest, RestoresEveryStateItChanges) {
+  StartWorld(11);
+  if (GetParam().Populate) GetParam().Populate();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+  SetupFrame();
+  const TPassState before = CapturePassState();
+  ASSERT_TRUE(before.Fog);
+  ASSERT_EQ(before.DepthMask, GL_TRUE);
+
+  GetParam().Draw();
+
+  const TPassState after = CapturePassState();
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(after.Fog);
+  EXPECT_EQ(after.DepthMask, GL_TRUE);
+  EXPECT_EQ(after.BlendSrc, GL_SRC_ALPHA);
+  EXPECT_EQ(after.BlendDst, GL_ONE_MINUS_SRC_ALPHA);
+  EXPECT_EQ(after.MatrixMode, GL_MODELVIEW);
+  ExpectCleanGl();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, TranslucentPassTest,
+    ::testing::Values(TPassCase{"ParticlesEmpty", DrawParticles, nullptr},
+                      TPassCase{"Particles", DrawParticles, AddParticles},
+                      TPassCase{"LightShaftsDark", DrawLightShafts, nullptr},
+                      TPassCase{"LightShaftsLit", DrawLightShafts, LightShaftsUp},
+                      TPassCase{"CaterpillarsEmpty", DrawCaterpillars, nullptr},
+                      TPassCase{"Caterpillars", DrawCaterpillars, AddCaterpillarInView}),
+    [](const ::testing::TestParamInfo<TPassCase>& info) { return info.param.Name; });
+
+TEST_F(GlTest, JellyfishPassLeavesBlendingOffAndTheMatrixStackBalanced) {
+  StartWorld(12);
+  for (std::uint8_t kind : {std::uint8_t{0}, std::uint8_t{1}}) {
+    auto j = std::make_unique<TRobak>();
+    j->Kind = kind;
+    j->X = 0;
+    j->Y = 0;
+    j->Z = -60;
+    j->Size = 4;
+    if (kind == 1 && j->Hairs.empty()) j->Hairs.push_back(TWlos{{{0, 0, -60, 0}, {0, -5, -60, 5}}});
+    JellyfishList.push_back(std::move(j));
+  }
+  glLoadIdentity();
+  SetupFrame();
+  const GLint depth = GetInt(GL_MODELVIEW_STACK_DEPTH);
+  DrawJellyfishes();
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), depth);
+  ExpectCleanGl();
+}
+
+// A lived-in world: creatures, bubbles and lit shafts from real ticks, at the largest settings.
+TEST_F(GlTest, FullFramesOfABusyWorldLeaveNoErrorsOrStackedState) {
+  StartWorld(5, {{"MaxWezy", 10}, {"MaxDlWezy", 300}, {"MaxRobakow", 100}, {"DymCoKtory", 10}});
+  for (int t = 0; t < 3000; ++t) WorldTick();
+  ASSERT_FALSE(CaterpillarList.empty());
+  ASSERT_FALSE(JellyfishList.empty());
+  for (int f = 0; f < 3; ++f) {
+    RenderFrame();
+    WorldTick();
+  }
+  EXPECT_EQ(GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
+  EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), 1);
+  ExpectCleanGl();
+}

@@ -1,0 +1,55 @@
+// The camera's right and up axes captured for the billboards.
+
+#include <cmath>
+
+#include "gl_fixture.h"
+#include "host/render_frame.h"
+#include "render/frame_composition.h"
+#include "render/render_state.h"
+#include "world/world_state.h"
+
+namespace {
+
+struct TCameraCase {
+  const char* Name;
+  TVector4f Eye, LookAt;
+};
+
+void PrintTo(const TCameraCase& c, std::ostream* os) { *os << c.Name; }
+
+class ViewAxesTest : public GlTest, public ::testing::WithParamInterface<TCameraCase> {};
+
+double Dot(TVector3f a, TVector3f b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; }
+
+}  // namespace
+
+TEST_P(ViewAxesTest, AreUnitPerpendicularAndFaceTheEye) {
+  StartWorld(4);
+  CameraEye = GetParam().Eye;
+  CameraLookAt = GetParam().LookAt;
+  SetProjection(TestWidth, TestHeight);
+  ApplyCamera();
+
+  EXPECT_NEAR(Dot(ViewRight, ViewRight), 1, 1e-5);
+  EXPECT_NEAR(Dot(ViewUp, ViewUp), 1, 1e-5);
+  EXPECT_NEAR(Dot(ViewRight, ViewUp), 0, 1e-5);
+
+  const TVector3f cross{ViewRight.y * ViewUp.z - ViewRight.z * ViewUp.y,
+                        ViewRight.z * ViewUp.x - ViewRight.x * ViewUp.z,
+                        ViewRight.x * ViewUp.y - ViewRight.y * ViewUp.x};
+  const TVector3f toEye{CameraEye.x - CameraLookAt.x, CameraEye.y - CameraLookAt.y,
+                        CameraEye.z - CameraLookAt.z};
+  EXPECT_NEAR(Dot(cross, toEye) / std::sqrt(Dot(toEye, toEye)), 1, 1e-5)
+      << "right x up must point from the look-at point to the eye";
+  // Right stays level: the camera never rolls.
+  EXPECT_NEAR(ViewRight.y, 0, 1e-6);
+  for (int i : {0, 4, 8}) EXPECT_EQ(ViewMatrix[i], (&ViewRight.x)[i / 4]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, ViewAxesTest,
+    ::testing::Values(TCameraCase{"AlongMinusZ", {0, 0, 0, 0}, {0, 0, -100, 0}},
+                      TCameraCase{"FromOutsideTheWall", {-900, 120, 700, 0}, {30, -40, 10, 0}},
+                      TCameraCase{"SteeplyDown", {5, 300, 0, 0}, {0, -200, 1, 0}},
+                      TCameraCase{"UpAndBack", {100, -250, -300, 0}, {-20, 80, 200, 0}}),
+    [](const ::testing::TestParamInfo<TCameraCase>& info) { return info.param.Name; });

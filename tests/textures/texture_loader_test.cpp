@@ -1,0 +1,169 @@
+// LoadTexture, TextureOn and TextureOff on real Mesa, through a surfaceless EGL context of the
+// test's own: what reaches GL, and the message boxes a failed load shows.
+
+#include "render/texture_loader.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/message_box.h"
+#include "render/embedded_resources.h"
+#include "render/tga_decoder.h"
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Boxes;  // text, caption
+
+void RecordBox(const std::string& text, const std::string& caption) { Boxes.emplace_back(text, caption); }
+
+class TextureLoaderTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) return;
+    Display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (Display == EGL_NO_DISPLAY || !eglInitialize(Display, nullptr, nullptr)) return;
+    const EGLint configWanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                   EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    EGLConfig config;
+    EGLint found = 0;
+    if (!eglBindAPI(EGL_OPENGL_API) || !eglChooseConfig(Display, configWanted, &config, 1, &found) || found < 1)
+      return;
+    const EGLint size[] = {EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
+    Surface = eglCreatePbufferSurface(Display, config, size);
+    Context = eglCreateContext(Display, config, EGL_NO_CONTEXT, nullptr);
+    if (Surface == EGL_NO_SURFACE || Context == EGL_NO_CONTEXT) return;
+    if (!eglMakeCurrent(Display, Surface, Surface, Context)) return;
+    glGenTextures(10, TextureIds);
+    Ready = true;
+  }
+
+  static void TearDownTestSuite() {
+    if (Display == EGL_NO_DISPLAY) return;
+    eglMakeCurrent(Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (Context != EGL_NO_CONTEXT) eglDestroyContext(Display, Context);
+    if (Surface != EGL_NO_SURFACE) eglDestroySurface(Display, Surface);
+    eglTerminate(Display);
+  }
+
+  void SetUp() override {
+    if (!Ready) GTEST_SKIP() << "no surfaceless EGL context with desktop GL here";
+    Boxes.clear();
+    Previous = SetMessageBoxHandler(RecordBox);
+  }
+  void TearDown() override {
+    if (Ready) SetMessageBoxHandler(Previous);
+  }
+
+  static inline EGLDisplay Display = EGL_NO_DISPLAY;
+  static inline EGLSurface Surface = EGL_NO_SURFACE;
+  static inline EGLContext Context = EGL_NO_CONTEXT;
+  static inline bool Ready = false;
+  MessageBoxHandler Previous = nullptr;
+};
+
+GLint BoundTexture() {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  return bound;
+}
+
+GLint LevelParameter(GLint level, GLenum name) {
+  GLint value = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, level, name, &value);
+  return value;
+}
+
+GLint TexGenMode(GLenum coordinate) {
+  GLint mode = 0;
+  glGetTexGeniv(coordinate, GL_TEXTURE_GEN_MODE, &mode);
+  return mode;
+}
+
+struct Slot {
+  int Number;
+  const char* Name;
+  GLint Size;
+  GLenum Format;
+  GLint DeepestLevel;  // the 1 x 1 level of the full mipmap chain
+};
+
+TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
+  const Slot slots[] = {{0, "swiatlo", 128, GL_RGBA, 7}, {1, "snop", 64, GL_RGBA, 6}, {2, "tlo", 512, GL_RGB, 9},
+                        {3, "syf", 128, GL_RGBA, 7},     {4, "waz", 512, GL_RGB, 9},  {5, "babel", 128, GL_RGBA, 7}};
+  for (const Slot& slot : slots) {
+    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, 0)) << slot.Name;
+    EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[slot.Number])) << slot.Name;
+    EXPECT_EQ(LevelParameter(0, GL_TEXTURE_WIDTH), slot.Size) << slot.Name;
+    EXPECT_EQ(LevelParameter(0, GL_TEXTURE_HEIGHT), slot.Size) << slot.Name;
+    // gluBuild2DMipmaps defines level 0 once more, with its component count as internal format.
+    EXPECT_EQ(LevelParameter(0, GL_TEXTURE_INTERNAL_FORMAT), slot.Format == GL_RGBA ? 4 : 3) << slot.Name;
+    EXPECT_EQ(LevelParameter(slot.DeepestLevel, GL_TEXTURE_WIDTH), 1) << slot.Name;
+
+    GLint minFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR) << slot.Name;
+
+    // Level 0 holds exactly the decoded pixels, red first.
+    const EmbeddedResource* resource = FindEmbeddedResource("TGA", slot.Name);
+    const TgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
+    std::vector<std::uint8_t> uploaded(decoded.Image.Pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, slot.Format, GL_UNSIGNED_BYTE, uploaded.data());
+    EXPECT_EQ(uploaded, decoded.Image.Pixels) << slot.Name;
+  }
+  EXPECT_TRUE(Boxes.empty());
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
+  glBindTexture(GL_TEXTURE_2D, TextureIds[2]);
+  EXPECT_FALSE(LoadTexture(7, "morze", 0));
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Could not open texture file", "ERROR"}, {"Nie wczytano textury\r\nmorze", "ERROR"}};
+  EXPECT_EQ(Boxes, expected);
+  EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[2]));
+  glBindTexture(GL_TEXTURE_2D, TextureIds[7]);
+  EXPECT_EQ(LevelParameter(0, GL_TEXTURE_WIDTH), 0);
+}
+
+TEST_F(TextureLoaderTest, SphereMapModeSetsLinearFilteringDecalAndSphereMapping) {
+  ASSERT_TRUE(LoadTexture(6, "SYF", 1));
+  GLint minFilter = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+  EXPECT_EQ(minFilter, GL_LINEAR);
+  GLint environment = 0;
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+  EXPECT_EQ(environment, GL_DECAL);
+  EXPECT_EQ(TexGenMode(GL_S), GL_SPHERE_MAP);
+  EXPECT_EQ(TexGenMode(GL_T), GL_SPHERE_MAP);
+  EXPECT_EQ(LevelParameter(7, GL_TEXTURE_WIDTH), 1);  // mipmaps are built in this mode too
+  glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(GL_MODULATE));
+}
+
+TEST_F(TextureLoaderTest, TextureOnBindsAndEnablesWithoutCoordinateGeneration) {
+  glDisable(GL_TEXTURE_2D);
+  TextureOn(3);
+  EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[3]));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_EQ(TexGenMode(GL_S), GL_OBJECT_LINEAR);
+  EXPECT_EQ(TexGenMode(GL_T), GL_OBJECT_LINEAR);
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_T));
+
+  glEnable(GL_TEXTURE_GEN_S);
+  glEnable(GL_TEXTURE_GEN_T);
+  TextureOff();
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_T));
+  EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[3]));
+}
+
+}  // namespace

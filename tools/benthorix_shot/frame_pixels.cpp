@@ -1,0 +1,74 @@
+#include "frame_pixels.h"
+
+#include <GL/gl.h>
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+TRgbImage ReadFramePixels(int width, int height) {
+  TRgbImage image;
+  image.Width = width;
+  image.Height = height;
+  image.Pixels.resize(std::size_t(width) * height * 3);
+  std::vector<std::uint8_t> bottomUp(image.Pixels.size());
+  glFinish();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  // GL's first row is the bottom one; pictures start at the top.
+  const std::size_t row = std::size_t(width) * 3;
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(&image.Pixels[y * row], &bottomUp[(height - 1 - y) * row], row);
+  }
+  return image;
+}
+
+namespace {
+
+struct PngFile {
+  std::FILE* file = nullptr;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~PngFile() {
+    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+    if (file) std::fclose(file);
+  }
+};
+
+}  // namespace
+
+bool WritePng(const std::string& path, const TRgbImage& image, std::string& error) {
+  PngFile out;
+  out.file = std::fopen(path.c_str(), "wb");
+  if (!out.file) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  out.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (out.png) out.info = png_create_info_struct(out.png);
+  if (!out.png || !out.info) {
+    error = "cannot start the PNG writer";
+    return false;
+  }
+  std::vector<png_bytep> rows(image.Height);
+  for (int y = 0; y < image.Height; ++y) {
+    rows[y] = const_cast<png_bytep>(image.At(0, y));
+  }
+  // libpng reports write errors by long jump; nothing with a destructor is created after this.
+  if (setjmp(png_jmpbuf(out.png))) {
+    error = "writing " + path + " failed";
+    return false;
+  }
+  png_init_io(out.png, out.file);
+  png_set_IHDR(out.png, out.info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(out.png, out.info);
+  png_write_image(out.png, rows.data());
+  png_write_end(out.png, nullptr);
+  if (std::fflush(out.file) != 0) {
+    error = "writing " + path + " failed: " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The pixels of the frame just drawn, and writing them as a PNG file.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An RGB picture, rows from the top, 3 bytes a pixel.
+struct TRgbImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Pixels;
+
+  const std::uint8_t* At(int x, int y) const { return &Pixels[(std::size_t(y) * Width + x) * 3]; }
+};
+
+// Waits for the frame to finish and reads the colour buffer of the current context.
+TRgbImage ReadFramePixels(int width, int height);
+
+// Writes an 8-bit RGB PNG. False with `error` set when the file cannot be written.
+bool WritePng(const std::string& path, const TRgbImage& image, std::string& error);

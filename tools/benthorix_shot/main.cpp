@@ -1,0 +1,86 @@
+// benthorix-shot: renders one frame of the real frame pipeline into a PNG, with no display.
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "frame_pixels.h"
+#include "host/render_frame.h"
+#include "host/world_tick.h"
+#include "offscreen_context.h"
+#include "render/gl_startup.h"
+#include "render/render_state.h"
+#include "settings/settings.h"
+#include "shot_options.h"
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitBadArgument = 2;
+
+void RunBench(int frames) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration rendering{};
+  for (int f = 0; f < frames; ++f) {
+    const auto start = Clock::now();
+    RenderFrame();
+    glFinish();  // the software rasteriser works behind the calls; count its work too
+    rendering += Clock::now() - start;
+    WorldTick();
+  }
+  const double ms = std::chrono::duration<double, std::milli>(rendering).count() / frames;
+  std::printf("%d frames at %dx%d: %.2f ms per frame, %.1f frames/s\n", frames, MainWindowWidth,
+              MainWindowHeight, ms, 1000.0 / ms);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TShotOptions options;
+  std::string error;
+  if (!ParseShotOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "benthorix-shot: %s\nTry 'benthorix-shot --help'.\n", error.c_str());
+    return ExitBadArgument;
+  }
+  if (options.Help) {
+    std::fputs(ShotUsage().c_str(), stdout);
+    return 0;
+  }
+
+  SetDefaultSettings();
+  for (const auto& [name, value] : options.Settings) ApplySetting(name, value, error);
+
+  auto gl = OffscreenContext::Create(options.Width, options.Height, error);
+  if (!gl) {
+    std::fprintf(stderr, "benthorix-shot: no offscreen GL context: %s\n", error.c_str());
+    return ExitFailure;
+  }
+  MainWindowWidth = options.Width;
+  MainWindowHeight = options.Height;
+  SetProjection(options.Width, options.Height);
+  Quadric = gluNewQuadric();
+  InitGL(options.Seed);
+  // The screensaver draws a frame before every tick, and each frame clears the next to the water
+  // colour it found. So that the picture shows what the screensaver shows after these ticks
+  // rather than a black background, the frame before the last tick is drawn too and dropped;
+  // drawing changes nothing in the world. With no ticks the picture is the black first frame.
+  for (std::int64_t t = 0; t < options.Ticks; ++t) {
+    if (t == options.Ticks - 1) RenderFrame();
+    WorldTick();
+  }
+  RenderFrame();
+
+  if (!options.Out.empty()) {
+    const TRgbImage picture = ReadFramePixels(options.Width, options.Height);
+    if (!WritePng(options.Out, picture, error)) {
+      std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
+      return ExitFailure;
+    }
+  }
+  if (options.BenchFrames > 0) RunBench(options.BenchFrames);
+  return 0;
+}

@@ -1,0 +1,182 @@
+#include "shot_options.h"
+
+#include <charconv>
+#include <limits>
+
+#include "settings/settings.h"
+
+namespace {
+
+constexpr int MaxSide = 8192;
+
+struct TSettingRange {
+  const char* Name;
+  std::int32_t Min, Max;
+  void (*Set)(std::int32_t);
+};
+
+// The same ranges as the settings dialog; the world relies on some of them (a caterpillar needs
+// at least 20 segments, the bubble rule at most 10).
+const TSettingRange SettingRanges[] = {
+    {"Jasnosc", 0, 10, [](std::int32_t v) { Jasnosc = v; }},
+    {"Kolizje", 0, 1, [](std::int32_t v) { Kolizje = v != 0; }},
+    {"Swiatla", 0, 1, [](std::int32_t v) { Swiatla = v != 0; }},
+    {"MaxWezy", 0, 10, [](std::int32_t v) { MaxWezy = v; }},
+    {"MaxRobakow", 1, 100, [](std::int32_t v) { MaxRobakow = v; }},
+    {"MaxDlWezy", 22, 300, [](std::int32_t v) { MaxDlWezy = v; }},
+    {"DymCoKtory", 0, 10, [](std::int32_t v) { DymCoKtory = v; }},
+};
+
+const TSettingRange* FindSetting(const std::string& name) {
+  for (const TSettingRange& s : SettingRanges) {
+    if (name == s.Name) return &s;
+  }
+  return nullptr;
+}
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+         width >= 1 && height >= 1 && width <= MaxSide && height <= MaxSide;
+}
+
+bool ParseSet(const std::string& text, TShotOptions& options, std::string& error) {
+  const std::size_t eq = text.find('=');
+  if (eq == std::string::npos) {
+    error = "--set needs Name=Value, got '" + text + "'";
+    return false;
+  }
+  const std::string name = text.substr(0, eq);
+  const std::string valueText = text.substr(eq + 1);
+  const TSettingRange* setting = FindSetting(name);
+  if (!setting) {
+    error = "unknown setting '" + name +
+            "' (known: Jasnosc, Kolizje, Swiatla, MaxWezy, MaxRobakow, MaxDlWezy, DymCoKtory)";
+    return false;
+  }
+  std::int32_t value = 0;
+  if (valueText == "true") {
+    value = 1;
+  } else if (valueText == "false") {
+    value = 0;
+  } else if (!ParseNumber(valueText, value)) {
+    error = "setting " + name + " needs a whole number, got '" + valueText + "'";
+    return false;
+  }
+  if (value < setting->Min || value > setting->Max) {
+    error = "setting " + name + " must lie in " + std::to_string(setting->Min) + ".." +
+            std::to_string(setting->Max) + ", got " + std::to_string(value);
+    return false;
+  }
+  options.Settings.emplace_back(name, value);
+  return true;
+}
+
+}  // namespace
+
+std::string ShotUsage() {
+  return "Usage: benthorix-shot [--seed N] [--ticks T] [--size WxH] [--set Name=Value ...]\n"
+         "                      [--bench FRAMES] --out picture.png\n"
+         "\n"
+         "Renders one frame of the underwater scene into a PNG file, with no display at all\n"
+         "(an offscreen EGL context on Mesa's surfaceless platform).\n"
+         "\n"
+         "  --seed N          random seed of the run (default 1); the same seed, ticks, size\n"
+         "                    and settings give the same picture\n"
+         "  --ticks T         world ticks to run before the frame, 60 per second of the\n"
+         "                    screensaver's time; the frame is the one the screensaver shows\n"
+         "                    after them, its background the water colour of the frame before\n"
+         "                    (default 0: the first frame, cleared to black)\n"
+         "  --size WxH        picture size in pixels, each side 1..8192 (default 640x360)\n"
+         "  --set Name=Value  one of the seven settings, within the settings dialog's range:\n"
+         "                      Jasnosc 0..10     brightness of the dark water tints\n"
+         "                      Kolizje 0..1      caterpillars push each other apart\n"
+         "                      Swiatla 0..1      light shafts are animated\n"
+         "                      MaxWezy 0..10     most caterpillars\n"
+         "                      MaxRobakow 1..100 most jellyfish\n"
+         "                      MaxDlWezy 22..300 caterpillar length bound\n"
+         "                      DymCoKtory 0..10  bubble quantity\n"
+         "                    true and false stand for 1 and 0; unset ones keep their defaults\n"
+         "  --bench FRAMES    after the picture, render FRAMES more frames (one world tick\n"
+         "                    after each) and print the time per frame; --out is then optional\n"
+         "  --out FILE        the PNG file to write\n"
+         "  --help            this text\n"
+         "\n"
+         "Texture problems are reported on standard error. Exit status: 0 on success, 1 on a\n"
+         "failure, 2 on a bad argument.\n";
+}
+
+bool ParseShotOptions(const std::vector<std::string>& args, TShotOptions& options,
+                      std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.Help = true;
+      continue;
+    }
+    const bool takesValue = arg == "--seed" || arg == "--ticks" || arg == "--size" ||
+                            arg == "--set" || arg == "--out" || arg == "--bench";
+    if (!takesValue) {
+      error = "unknown argument '" + arg + "'";
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = arg + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--seed") {
+      if (!ParseNumber(value, options.Seed)) {
+        error = "--seed needs a whole number from 0 to " +
+                std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", got '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--ticks") {
+      if (!ParseNumber(value, options.Ticks) || options.Ticks < 0) {
+        error = "--ticks needs a whole number of at least 0, got '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--size") {
+      if (!ParseSize(value, options.Width, options.Height)) {
+        error = "--size needs WxH with each side 1..8192, such as 640x360, got '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--set") {
+      if (!ParseSet(value, options, error)) return false;
+    } else if (arg == "--out") {
+      options.Out = value;
+    } else if (arg == "--bench") {
+      if (!ParseNumber(value, options.BenchFrames) || options.BenchFrames < 1) {
+        error = "--bench needs a number of frames of at least 1, got '" + value + "'";
+        return false;
+      }
+    }
+  }
+  if (!options.Help && options.Out.empty() && options.BenchFrames == 0) {
+    error = "--out is required (the PNG file to write)";
+    return false;
+  }
+  return true;
+}
+
+bool ApplySetting(const std::string& name, std::int32_t value, std::string& error) {
+  const TSettingRange* setting = FindSetting(name);
+  if (!setting) {
+    error = "unknown setting '" + name + "'";
+    return false;
+  }
+  if (value < setting->Min || value > setting->Max) {
+    error = "setting " + name + " out of range";
+    return false;
+  }
+  setting->Set(value);
+  return true;
+}
