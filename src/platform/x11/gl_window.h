@@ -1,0 +1,34 @@
+#pragma once
+// The screensaver's one window, full screen or inside the host's preview window, and its GL
+// context. Frames come from the frame clock; FLTK's own redraws are left out, since the next
+// frame repaints the whole window anyway.
+
+#include <FL/Fl_Gl_Window.H>
+#include <GL/glx.h>
+
+class ScreenSaverWindow : public Fl_Gl_Window {
+ public:
+  ScreenSaverWindow(int width, int height, const char* title);
+  ~ScreenSaverWindow() override;
+
+  // Creates the X window with a double-buffered RGBA visual with depth, leaves it unmapped
+  // (the caller shows it once the world is ready), and makes a new GL context current on it.
+  // Returns nullptr, or the text that says which step failed.
+  const char* CreateGl();
+
+  // Asks the driver to wait for the display's refresh at each swap, where it can: the world's
+  // pace does not depend on it, and a screensaver need not draw frames nobody can see.
+  void RequestSwapIntervalOne();
+
+  // Makes no context current and destroys ours.
+  void ReleaseGl();
+
+  void Present();  // shows the frame just drawn
+  Window Xid() const;
+
+  void flush() override {}
+  void resize(int x, int y, int width, int height) override;
+
+ private:
+  GLXContext Context = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "platform/x11/open_url.h"
+
+#include <FL/Fl.H>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+
+extern char** environ;
+
+namespace {
+
+constexpr double ReapInterval = 1.0;  // seconds
+
+// xdg-open hands the address on and ends; collect it so it does not linger as a zombie.
+void Reap(void* data) {
+  const pid_t child = static_cast<pid_t>(reinterpret_cast<std::intptr_t>(data));
+  if (waitpid(child, nullptr, WNOHANG) == 0) Fl::repeat_timeout(ReapInterval, Reap, data);
+}
+
+}  // namespace
+
+void OpenUrl(const char* address) {
+  char program[] = "xdg-open";
+  char* argv[] = {program, const_cast<char*>(address), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return;
+  Fl::add_timeout(ReapInterval, Reap, reinterpret_cast<void*>(static_cast<std::intptr_t>(child)));
+}

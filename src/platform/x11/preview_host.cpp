@@ -1,0 +1,37 @@
+#include "platform/x11/preview_host.h"
+
+#include <FL/x.H>
+
+#include "platform/x11/gl_window.h"
+#include "platform/x11/x_display.h"
+
+std::optional<PreviewHost> WatchPreviewHost(Window id) {
+  XErrorTrap trap;
+  XWindowAttributes attributes;
+  if (id == None || !XGetWindowAttributes(fl_display, id, &attributes) || trap.Failed()) {
+    return std::nullopt;
+  }
+  XSelectInput(fl_display, id, StructureNotifyMask);
+  if (trap.Failed()) return std::nullopt;
+  IgnoreXErrorsAbout(id);
+  return PreviewHost{id, attributes.width, attributes.height};
+}
+
+void EmbedInHost(const PreviewHost& host, ScreenSaverWindow& window) {
+  IgnoreXErrorsAbout(window.Xid());
+  XReparentWindow(fl_display, window.Xid(), host.Id, 0, 0);
+  window.resize(0, 0, host.Width, host.Height);
+  XMapWindow(fl_display, window.Xid());
+  XFlush(fl_display);
+}
+
+HostChange HostChangeOf(const XEvent& event, const PreviewHost& host, Window own) {
+  if (event.type == DestroyNotify &&
+      (event.xdestroywindow.window == host.Id || event.xdestroywindow.window == own)) {
+    return HostChange::Gone;
+  }
+  if (event.type == ConfigureNotify && event.xconfigure.window == host.Id) {
+    return HostChange::Resized;
+  }
+  return HostChange::Unchanged;
+}

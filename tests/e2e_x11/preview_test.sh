@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# /P <window>: the preview draws inside the given window and fills it, follows its size,
+# ignores input, and ends when the window is destroyed. The id may be decimal or 0x hexadecimal.
+source "$(dirname "$0")/e2e_lib.sh"
+start_xvfb
+
+host=$("$PROBE" create 200 150)
+start_benthorix /p "$host"
+wait_for_frames "$host"
+child=$("$PROBE" children "$host")
+[ -n "$child" ] || fail "no window inside the host"
+read -r x y width height parent <<<"$("$PROBE" geometry "$child")"
+[ "$x $y $width $height $parent" = "10 10 200 150 $host" ] ||
+  fail "the preview is at $x,$y, $width x $height inside $parent"
+
+"$PROBE" resize "$host" 240 180
+child_size_is() { [ "$("$PROBE" geometry "$child" | cut -d' ' -f3,4)" = "$1" ]; }
+wait_for 5 child_size_is "240 180" || fail "the preview did not follow the host's new size"
+
+xdotool mousemove --sync 300 300 click 1 key a
+sleep 0.5
+expect_running "input ended the preview"
+"$PROBE" destroy "$host"
+expect_end 1 "the preview did not end within a second of its window's destruction"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS"
+[ ! -s "$WORK/stderr" ] || fail "unexpected output on standard error"
+
+host=$("$PROBE" create 160 120)
+start_benthorix /P "$(printf '0x%x' "$host")"
+wait_for_frames "$host"
+"$PROBE" destroy "$host"
+expect_end 1 "the preview given a hexadecimal id did not end with its window"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS"
+echo "preview: ok"

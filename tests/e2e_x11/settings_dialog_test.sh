@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The settings dialog opens for anything but /S and /P. It shows the stored values (limited to
+# each bar's range), Save writes all seven, and Cancel, Escape, Enter on the focused Cancel
+# button and the close box write nothing. A failed save leaves the dialog open. The credit
+# link starts xdg-open with the address as its one argument, and a missing xdg-open is ignored.
+source "$(dirname "$0")/e2e_lib.sh"
+start_xvfb
+
+Title="Screensaver configuration"
+
+# setting NAME: the stored value's text after the '=', such as dword:00000016.
+setting() { grep -a "^\"$1\"=" "$SETTINGS" | tr -d '\r' | cut -d= -f2; }
+
+open_dialog() {
+  start_benthorix "$@"
+  DIALOG=$(find_window "$Title") || fail "benthorix $* showed no dialog"
+  [ -n "$DIALOG" ] || fail "benthorix $* showed no dialog"
+}
+
+expect_closed_unchanged() {
+  expect_end 5 "$1 did not close the dialog"
+  [ "$STATUS" = 0 ] || fail "$1 ended with status $STATUS"
+  cmp -s "$SETTINGS" "$WORK/stored" || fail "$1 changed the settings"
+}
+
+# Out of range: the length bar starts at 22 and the bubble bar ends at 10.
+write_settings Jasnosc=dword:00000003 Kolizje=dword:00000002 MaxDlWezy=dword:00000005 \
+  DymCoKtory=dword:00000028
+cp "$SETTINGS" "$WORK/stored"
+
+open_dialog
+read -r _ _ width height _ <<<"$("$PROBE" geometry "$DIALOG")"
+[ "$width x $height" = "369 x 325" ] || fail "the dialog is $width x $height"
+press_keys "$DIALOG" Return  # Cancel has the focus
+expect_closed_unchanged "Enter on the Cancel button"
+
+open_dialog /c
+press_keys "$DIALOG" Escape
+expect_closed_unchanged "Escape"
+
+open_dialog -root
+"$PROBE" close "$DIALOG"
+expect_closed_unchanged "the close box"
+
+# Through the tab order from Cancel: the brightness bar (page step 2 and line step 1 take it
+# from 3 to 6), Save, the collisions box (Space clears it), the lights box, the caterpillar bar
+# (5 to 4), the jellyfish bar (End: 100), the length bar (shown at 22, one step: 23); Enter
+# there saves. The bubble bar is left alone and saved as shown: 10.
+open_dialog /S:123
+press_keys "$DIALOG" Tab Page_Down Right Tab Tab space Tab Tab Left Tab End Tab Right Return
+expect_end 5 "Save did not close the dialog"
+[ "$STATUS" = 0 ] || fail "Save ended with status $STATUS"
+for expected in Jasnosc=dword:00000006 Kolizje=dword:00000000 Swiatla=dword:00000001 \
+  MaxWezy=dword:00000004 MaxRobakow=dword:00000064 MaxDlWezy=dword:00000017 \
+  DymCoKtory=dword:0000000a; do
+  name=${expected%%=*}
+  [ "$name=$(setting "$name")" = "$expected" ] || fail "saved $name=$(setting "$name"), not $expected"
+done
+
+# A folder that cannot be made: the save fails, the dialog says so and stays open.
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$XDG_CONFIG_HOME"
+touch "$XDG_CONFIG_HOME/Quillmark"
+open_dialog
+press_keys "$DIALOG" Tab Return
+dismiss_box Error
+stderr_has "Failed to create key" || fail "a failed save said nothing"
+sleep 0.3
+expect_running "a failed save closed the dialog"
+press_keys "$DIALOG" Escape
+expect_end 5 "Escape after a failed save did not close the dialog"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS after a failed save"
+
+# The credit link, with a stand-in xdg-open that records its arguments.
+mkdir -p "$WORK/bin" "$WORK/nothing"
+cat >"$WORK/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$#" "\$@" >"$WORK/opened"
+SCRIPT
+chmod +x "$WORK/bin/xdg-open"
+# No --sync: the pointer may already stand there, and xdotool would wait for a move.
+click_link() { xdotool mousemove --window "$DIALOG" 30 315 click 1; }
+opened() { [ -s "$WORK/opened" ]; }
+
+BENTHORIX_PATH="$WORK/bin" open_dialog
+click_link
+wait_for 5 opened || fail "the link did not start xdg-open"
+[ "$(sed -n 1p "$WORK/opened")" = 1 ] || fail "xdg-open got $(sed -n 1p "$WORK/opened") arguments"
+grep -qE '^https?://[^ ]+$' <(sed -n 2p "$WORK/opened") || fail "xdg-open got no address"
+press_keys "$DIALOG" Escape
+expect_end 5 "Escape did not close the dialog after the link"
+
+BENTHORIX_PATH="$WORK/nothing" open_dialog
+click_link
+sleep 0.5
+expect_running "a missing xdg-open ended the dialog"
+[ ! -s "$WORK/stderr" ] || fail "a missing xdg-open was reported"
+press_keys "$DIALOG" Escape
+expect_end 5 "Escape did not close the dialog without xdg-open"
+echo "settings dialog: ok"

@@ -1,0 +1,199 @@
+// A small Xlib tool for the end-to-end tests: makes and destroys windows and looks at pixels,
+// so that the tests need few X utilities. Every command prints its answer on one line.
+//
+//   x11_probe create W H     maps a W x H window that outlives this process; prints its id
+//   x11_probe destroy ID     destroys a window
+//   x11_probe close ID       asks a window to close, as a close box does (WM_DELETE_WINDOW)
+//   x11_probe pixels ID      checksum and mean brightness (0..255) of a window's contents
+//   x11_probe top            the topmost mapped window: id, x, y, width, height,
+//                            override-redirect (1 or 0)
+//   x11_probe geometry ID    x, y, width, height (in root coordinates) and the window's parent
+//   x11_probe children ID    the ids of a window's children, bottom to top, on one line
+//   x11_probe resize ID W H  resizes a window
+//   x11_probe grabbed        whether another client holds the pointer and the keyboard grab:
+//                            "pointer keyboard", each 1 or 0
+//
+// Window ids are read in decimal or with 0x; "root" names the root window.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+Display* display = nullptr;
+bool failed = false;
+
+int OnError(Display*, XErrorEvent*) {
+  failed = true;
+  return 0;
+}
+
+Window ParseWindow(const char* text) {
+  if (std::strcmp(text, "root") == 0) return DefaultRootWindow(display);
+  return static_cast<Window>(std::strtoul(text, nullptr, 0));
+}
+
+int Create(int width, int height) {
+  XSetWindowAttributes attributes{};
+  attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
+  const Window window =
+      XCreateWindow(display, DefaultRootWindow(display), 10, 10, width, height, 0,
+                    CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &attributes);
+  XStoreName(display, window, "probe window");
+  XMapWindow(display, window);
+  // The window must outlive this process: the test destroys it when it chooses.
+  XSetCloseDownMode(display, RetainPermanent);
+  XSync(display, False);
+  std::printf("%lu\n", window);
+  return 0;
+}
+
+int Pixels(Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
+                            AllPlanes, ZPixmap);
+  if (!image) return 1;
+  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+  double brightness = 0;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      hash = (hash ^ pixel) * 1099511628211ull;
+      const unsigned long r = (pixel & image->red_mask) >> __builtin_ctzl(image->red_mask);
+      const unsigned long g = (pixel & image->green_mask) >> __builtin_ctzl(image->green_mask);
+      const unsigned long b = (pixel & image->blue_mask) >> __builtin_ctzl(image->blue_mask);
+      brightness += (r + g + b) / 3.0;
+    }
+  }
+  std::printf("%016llx %.1f\n", static_cast<unsigned long long>(hash),
+              brightness / (static_cast<double>(image->width) * image->height));
+  XDestroyImage(image);
+  return 0;
+}
+
+int Top() {
+  Window root = None, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    return 1;
+  }
+  // Children come bottom to top.
+  for (unsigned int i = count; i-- > 0;) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable) {
+      std::printf("%lu %d %d %d %d %d\n", children[i], attributes.x, attributes.y,
+                  attributes.width, attributes.height, attributes.override_redirect ? 1 : 0);
+      XFree(children);
+      return 0;
+    }
+  }
+  if (children) XFree(children);
+  return 1;
+}
+
+int Geometry(Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+  Window root = None, parent = None, child = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  XQueryTree(display, window, &root, &parent, &children, &count);
+  if (children) XFree(children);
+  int x = 0, y = 0;
+  XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+  std::printf("%d %d %d %d %lu\n", x, y, attributes.width, attributes.height, parent);
+  return 0;
+}
+
+int Children(Window window) {
+  Window root = None, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 1;
+  for (unsigned int i = 0; i < count; ++i) std::printf(i ? " %lu" : "%lu", children[i]);
+  std::printf("\n");
+  if (children) XFree(children);
+  return 0;
+}
+
+int Grabbed() {
+  const Window root = DefaultRootWindow(display);
+  const int pointer = XGrabPointer(display, root, False, ButtonPressMask, GrabModeAsync,
+                                   GrabModeAsync, None, None, CurrentTime);
+  if (pointer == GrabSuccess) XUngrabPointer(display, CurrentTime);
+  const int keyboard =
+      XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  if (keyboard == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
+  XSync(display, False);
+  std::printf("%d %d\n", pointer == AlreadyGrabbed ? 1 : 0, keyboard == AlreadyGrabbed ? 1 : 0);
+  return 0;
+}
+
+int CloseRequest(Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XSync(display, False);
+  return 0;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: x11_probe create W H | destroy ID | close ID | pixels ID | top | "
+                       "geometry ID | children ID | resize ID W H | grabbed\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "x11_probe: cannot open the display\n");
+    return 1;
+  }
+  XSetErrorHandler(OnError);
+  const std::string command = argv[1];
+  int status = 2;
+  if (command == "create" && argc == 4) {
+    status = Create(std::atoi(argv[2]), std::atoi(argv[3]));
+  } else if (command == "destroy" && argc == 3) {
+    XDestroyWindow(display, ParseWindow(argv[2]));
+    XSync(display, False);
+    status = 0;
+  } else if (command == "close" && argc == 3) {
+    status = CloseRequest(ParseWindow(argv[2]));
+  } else if (command == "pixels" && argc == 3) {
+    status = Pixels(ParseWindow(argv[2]));
+  } else if (command == "top" && argc == 2) {
+    status = Top();
+  } else if (command == "geometry" && argc == 3) {
+    status = Geometry(ParseWindow(argv[2]));
+  } else if (command == "children" && argc == 3) {
+    status = Children(ParseWindow(argv[2]));
+  } else if (command == "resize" && argc == 5) {
+    XResizeWindow(display, ParseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+    XSync(display, False);
+    status = 0;
+  } else if (command == "grabbed" && argc == 2) {
+    status = Grabbed();
+  } else {
+    return Usage();
+  }
+  XCloseDisplay(display);
+  return failed ? 1 : status;
+}
