@@ -22,15 +22,10 @@ namespace {
 constexpr int WarmUpTicks = 20000;
 
 void StartWorld(bool largest) {
-  SetDefaultSettings();
-  if (largest) {
-    MaxWezy = 10;
-    MaxDlWezy = 300;
-    MaxRobakow = 100;
-    DymCoKtory = 10;
-    Kolizje = true;
-    Swiatla = true;
-  }
+  if (largest)
+    SetLargestDialogSettings();
+  else
+    SetDefaultSettings();
   SeedRandom(2024);
   FrameCounter = 0;
   InitWorld(nullptr);

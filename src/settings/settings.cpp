@@ -17,3 +17,13 @@ void SetDefaultSettings() {
   DymCoKtory = 1;
   Swiatla = true;
 }
+
+void SetLargestDialogSettings() {
+  SetDefaultSettings();
+  MaxWezy = 10;
+  MaxDlWezy = 300;
+  MaxRobakow = 100;
+  DymCoKtory = 10;
+  Kolizje = true;
+  Swiatla = true;
+}

@@ -14,3 +14,7 @@ extern std::int32_t DymCoKtory;  // bubble quantity: 0 none, else one request in
 
 // Puts every setting back to its default.
 void SetDefaultSettings();
+
+// The busiest world the settings dialog can ask for: 10 caterpillars of length up to 300, 100
+// jellyfish, the most bubbles, collisions and lights on. Benchmarks and long runs use it.
+void SetLargestDialogSettings();

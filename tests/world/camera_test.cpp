@@ -3,28 +3,16 @@
 #include "world/camera.h"
 #include "world_test_support.h"
 
-namespace {
-
-class Camera : public WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    MaxWezy = 0;
-    MaxRobakow = 0;
-  }
-};
-
-}  // namespace
+using Camera = QuietWorldTest;
 
 TEST_F(Camera, WatchEndsWhenTheSubjectIsGone) {
-  struct Case { std::uint8_t mode; bool withSubject; };
-  const Case cases[] = {{1, false}, {2, false}, {3, false}};
-  for (const Case& c : cases) {
-    CameraMode = c.mode;
+  // No caterpillars and no jellyfish: whatever the watch, its subject index names nothing.
+  for (std::uint8_t mode : {1, 2, 3}) {
+    CameraMode = mode;
     CameraSubject = 0;
     CameraTimer = 100;
     UpdateCamera();
-    EXPECT_EQ(CameraMode, 0) << int(c.mode);
+    EXPECT_EQ(CameraMode, 0) << int(mode);
     EXPECT_GE(CameraTimer, 300);
     EXPECT_LE(CameraTimer, 899);
   }

@@ -6,12 +6,10 @@
 
 namespace {
 
-class Caterpillars : public WorldTest {
+class Caterpillars : public QuietWorldTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    MaxWezy = 0;     // no spawning behind the test's back
-    MaxRobakow = 0;
+    QuietWorldTest::SetUp();
     Kolizje = false;
   }
 };

@@ -7,14 +7,7 @@
 
 namespace {
 
-class Collisions : public WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    MaxWezy = 0;
-    MaxRobakow = 0;
-  }
-};
+using Collisions = QuietWorldTest;
 
 // Every fourth segment of c against every fourth segment of every other caterpillar, one distance
 // per pair: the plain rule the culled pass must reproduce bit for bit.

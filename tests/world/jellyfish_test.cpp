@@ -4,18 +4,7 @@
 
 #include "world_test_support.h"
 
-namespace {
-
-class Jellyfish : public WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    MaxWezy = 0;
-    MaxRobakow = 0;
-  }
-};
-
-}  // namespace
+using Jellyfish = QuietWorldTest;
 
 TEST_F(Jellyfish, SpindleBouncesOffAWallBellOnlyTurns) {
   TRobak& spindle = AddJellyfish(WorldHalfX + 5, 0, 0, 0);

@@ -103,13 +103,7 @@ class LongRun : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
   SetRandomScript(nullptr);
-  SetDefaultSettings();
-  MaxWezy = 10;
-  MaxDlWezy = 300;
-  MaxRobakow = 100;
-  DymCoKtory = 10;
-  Kolizje = true;
-  Swiatla = true;
+  SetLargestDialogSettings();
   SeedRandom(GetParam());
   FrameCounter = 0;
   InitWorld(nullptr);

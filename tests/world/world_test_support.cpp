@@ -15,6 +15,12 @@ void WorldTest::TearDown() {
   ClearCreatures();
 }
 
+void QuietWorldTest::SetUp() {
+  WorldTest::SetUp();
+  MaxWezy = 0;
+  MaxRobakow = 0;
+}
+
 void WorldTest::Tick(int ticks) {
   for (int i = 0; i < ticks; ++i) {
     extern void WorldTick();

@@ -20,6 +20,12 @@ class WorldTest : public ::testing::Test {
   static void Tick(int ticks = 1);
 };
 
+// A world that spawns nothing by itself, for tests that place their own creatures.
+class QuietWorldTest : public WorldTest {
+ protected:
+  void SetUp() override;
+};
+
 // Installs a script for the lifetime of the object.
 class ScopedScript {
  public:
