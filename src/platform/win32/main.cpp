@@ -1,0 +1,58 @@
+// Benthorix.scr: the screensaver on Windows. `/S` runs full screen, `/P <window handle>` runs
+// inside the screensaver host's preview window, anything else opens the settings dialog.
+
+#include <windows.h>
+
+#include <float.h>
+
+#include <string>
+#include <vector>
+
+#include "host/command_line.h"
+#include "host/message_box.h"
+#include "platform/win32/screensaver_run.h"
+#include "platform/win32/settings_dialog_view.h"
+#include "platform/win32/win32_message_box.h"
+#include "platform/win32/win32_registry.h"
+#include "settings/settings_store.h"
+
+namespace {
+
+// The world relies on divisions by zero and overflows giving infinities and NaNs: every
+// floating-point exception stays masked for the whole run, with rounding to nearest.
+void MaskFloatingPointExceptions() {
+  _controlfp(_MCW_EM, _MCW_EM);
+  _controlfp(_RC_NEAR, _MCW_RC);
+}
+
+std::vector<std::string> Arguments() {
+  return std::vector<std::string>(__argv + 1, __argv + __argc);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  MaskFloatingPointExceptions();
+  InstallWin32MessageBox();
+
+  // The settings are read in every mode, before any window exists; a value that cannot be read
+  // stops the program.
+  Win32Registry registry;
+  try {
+    LoadSettings(registry);
+  } catch (const RegistryError& error) {
+    ShowMessageBox(error.what(), "Error");
+    return 1;
+  }
+
+  const CommandLine command = ParseCommandLine(Arguments());
+  switch (command.Mode) {
+    case RunMode::FullScreen:
+      return RunFullScreen();
+    case RunMode::Preview:
+      return RunPreview(command.PreviewHandleText);
+    case RunMode::Settings:
+      return RunSettingsDialog(registry);
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# /S under Wine: frames reach the screen; the pointer may wander 15 pixels on each axis from
+# where it was when the window appeared, and 16 ends the screensaver; button presses and the
+# wheel do not end it, a key press does.
+source "$(dirname "$0")/e2e_lib.sh"
+
+start_xvfb
+delete_settings
+
+echo "pointer slack"
+xdotool mousemove 100 100
+start_scr /S
+wait_for_frames
+for position in "115 115" "85 85" "115 85" "100 100"; do
+  # Each move is handled before the frames that follow it.
+  xdotool mousemove $position
+  wait_for_frames
+  expect_running "a move to $position, 15 pixels or less from 100 100, ended the screensaver"
+done
+xdotool mousemove 116 100
+expect_end 30 "a move of 16 pixels did not end the screensaver"
+[ "$STATUS" -eq 0 ] || fail "exit status $STATUS after the pointer moved"
+
+echo "keys and buttons"
+wait_for 30 bash -c "[ \"\$(\"$PROBE\" pixels root | cut -d' ' -f2)\" = 0.0 ]" ||
+  fail "the screen was not left black after the screensaver ended"
+start_scr /s
+wait_for_frames
+xdotool click 1 click 3 click 4 click 5
+wait_for_frames
+expect_running "a mouse button or the wheel ended the screensaver"
+xdotool key a
+expect_end 30 "a key press did not end the screensaver"
+[ "$STATUS" -eq 0 ] || fail "exit status $STATUS after a key press"
+echo "PASS"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The settings in Wine's registry: the first run leaves the key empty; the dialog's Save writes
+# all seven DWORDs, with what the user changed and with stored values limited to the bars'
+# ranges; Cancel, Esc, and Enter on the focused Cancel button write nothing; a value of the
+# wrong type stops the screensaver before any window opens.
+source "$(dirname "$0")/e2e_lib.sh"
+
+CAPTION="Screensaver configuration"
+start_xvfb
+
+# run_dialog KEYS...: opens the dialog, types KEYS into it and waits for it to close.
+run_dialog() {
+  start_scr
+  local dialog
+  dialog=$(find_window "$CAPTION") || fail "the dialog \"$CAPTION\" did not open"
+  [ -n "$dialog" ] || fail "the dialog \"$CAPTION\" did not open"
+  press_keys "$dialog" "$@"
+  expect_end 30 "the dialog did not close after: $*"
+  [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after: $*"
+}
+
+# expect_settings 'NAME TYPE DATA'...: the key holds exactly these values.
+expect_settings() {
+  local expected actual
+  expected=$(printf '%s\n' "$@" | sort)
+  actual=$(settings_values | sort)
+  [ "$expected" = "$actual" ] || fail "the settings are
+$actual
+instead of
+$expected"
+}
+
+echo "the first run makes the key, empty; closing without Save writes nothing"
+delete_settings
+run_dialog Escape
+settings_key_exists || fail "the first run did not make the settings key"
+expect_settings
+# The dialog opens with the focus on Cancel, so Enter cancels.
+run_dialog Return
+expect_settings
+
+echo "Save writes all seven"
+# Tab takes the focus to the brightness bar, Right moves it from 1 to 2, Enter saves.
+run_dialog Tab Right Return
+expect_settings "Jasnosc REG_DWORD 0x2" "Kolizje REG_DWORD 0x1" "Swiatla REG_DWORD 0x1" \
+  "MaxWezy REG_DWORD 0x5" "MaxRobakow REG_DWORD 0x1e" "MaxDlWezy REG_DWORD 0x78" \
+  "DymCoKtory REG_DWORD 0x1"
+
+echo "stored values beyond the bars' ranges are saved as the bars show them"
+wine reg add "$SETTINGS_KEY" /v MaxDlWezy /t REG_DWORD /d 5 /f >/dev/null
+wine reg add "$SETTINGS_KEY" /v DymCoKtory /t REG_DWORD /d 40 /f >/dev/null
+wine reg add "$SETTINGS_KEY" /v Kolizje /t REG_DWORD /d 2 /f >/dev/null
+# Space on the collisions box turns it off.
+run_dialog Tab Tab Tab space Return
+expect_settings "Jasnosc REG_DWORD 0x2" "Kolizje REG_DWORD 0x0" "Swiatla REG_DWORD 0x1" \
+  "MaxWezy REG_DWORD 0x5" "MaxRobakow REG_DWORD 0x1e" "MaxDlWezy REG_DWORD 0x16" \
+  "DymCoKtory REG_DWORD 0xa"
+
+echo "a value of the wrong type"
+wine reg add "$SETTINGS_KEY" /v Jasnosc /t REG_SZ /d ab /f >/dev/null
+start_scr /S
+box=$(find_window Error) || fail "no error box appeared"
+stderr_has "Invalid data type for 'Jasnosc'" || fail "the error does not name Jasnosc"
+if xdotool search --name '^frmGlowny$' >/dev/null; then
+  fail "the screensaver's window opened despite the error"
+fi
+press_keys "$box" Return
+expect_end 30 "the program did not end after the error"
+[ "$STATUS" -ne 0 ] || fail "the error ended the program with status 0"
+echo "PASS"
