@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "host/command_line.h"
-#include "host/message_box.h"
+#include "host/entry_point.h"
 #include "platform/win32/screensaver_run.h"
 #include "platform/win32/settings_dialog_view.h"
 #include "platform/win32/win32_message_box.h"
 #include "platform/win32/win32_registry.h"
-#include "settings/settings_store.h"
 
 namespace {
 
@@ -34,25 +32,7 @@ std::vector<std::string> Arguments() {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   MaskFloatingPointExceptions();
   InstallWin32MessageBox();
-
-  // The settings are read in every mode, before any window exists; a value that cannot be read
-  // stops the program.
   Win32Registry registry;
-  try {
-    LoadSettings(registry);
-  } catch (const RegistryError& error) {
-    ShowMessageBox(error.what(), "Error");
-    return 1;
-  }
-
-  const CommandLine command = ParseCommandLine(Arguments());
-  switch (command.Mode) {
-    case RunMode::FullScreen:
-      return RunFullScreen();
-    case RunMode::Preview:
-      return RunPreview(command.PreviewHandleText);
-    case RunMode::Settings:
-      return RunSettingsDialog(registry);
-  }
-  return 0;
+  return RunProgram(registry, Arguments(),
+                    ModeRunners{&RunFullScreen, &RunPreview, &RunSettingsDialog});
 }
