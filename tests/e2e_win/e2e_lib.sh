@@ -17,6 +17,10 @@ PREVIEW_HOST=$WINDOWS_BUILD/preview_host.exe
 WORK=$(mktemp -d)
 STARTED=()
 XVFB_PID=
+PROGRAM_NAME=Benthorix.scr
+WINDOW_WAIT=30
+KEY_DELAY=100
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e_common/x_session.sh"
 
 : "${WINEPREFIX:?WINEPREFIX must name the prefix made by make_prefix.sh}"
 export WINEDEBUG=-all
@@ -39,28 +43,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$WORK/stderr" ]; then sed 's/^/  Benthorix.scr stderr: /' "$WORK/stderr" >&2; fi
-  exit 1
-}
-
 for file in "$SCR" "$PREVIEW_HOST"; do
   [ -f "$file" ] || fail "$file is missing: build the Windows tree first (scripts/test does)"
 done
 [ -f "$WINEPREFIX/system.reg" ] || fail "no Wine prefix in $WINEPREFIX: run make_prefix.sh first"
-
-microseconds() { echo "${EPOCHREALTIME//[^0-9]/}"; }
-
-# wait_for SECONDS COMMAND...: true as soon as COMMAND succeeds, false when time runs out.
-wait_for() {
-  local deadline=$(($(microseconds) + $1 * 1000000))
-  shift
-  until "$@"; do
-    [ "$(microseconds)" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 
 # start_xvfb: a new Xvfb, which DISPLAY then names. The previous test's Wine server, if still
 # there, belongs to another display: wait for it to go first.
@@ -76,56 +62,14 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# start_scr ARGUMENTS...: runs Benthorix.scr in the background; SCR_PID is its id (Wine runs
+# start_scr ARGUMENTS...: runs Benthorix.scr in the background; PROGRAM_PID is its id (Wine runs
 # the Windows program in the process it was started as).
 start_scr() {
   wine "$SCR" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
-  SCR_PID=$!
-  STARTED+=("$SCR_PID")
+  PROGRAM_PID=$!
+  STARTED+=("$PROGRAM_PID")
 }
 
-running() {
-  local state
-  state=$(cut -d' ' -f3 "/proc/$SCR_PID/stat" 2>/dev/null) && [ "$state" != Z ]
-}
-ended() { ! running; }
-
-# expect_end SECONDS WHY: the program must end within SECONDS; STATUS is then its exit status.
-expect_end() {
-  wait_for "$1" ended || fail "$2"
-  STATUS=0
-  wait "$SCR_PID" || STATUS=$?
-}
-
-expect_running() {
-  running || fail "$1"
-}
-
-# find_window TITLE: the id of the visible window with exactly this title, waiting up to 30 s.
-find_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
-}
-
-# press_keys WINDOW KEYS...: gives WINDOW the keyboard focus and types KEYS.
-press_keys() {
-  local window=$1
-  shift
-  xdotool windowfocus --sync "$window" key --delay 100 "$@"
-}
-
-# dismiss_box CAPTION: closes the message box with this caption with Return.
-dismiss_box() {
-  local box
-  box=$(find_window "$1") || fail "no message box \"$1\" appeared"
-  [ -n "$box" ] || fail "no message box \"$1\" appeared"
-  press_keys "$box" Return
-}
-
-stderr_has() { grep -qF -- "$1" "$WORK/stderr"; }
-
-checksum() { "$PROBE" pixels "$1" | cut -d' ' -f1; }
-brightness() { "$PROBE" pixels "$1" | cut -d' ' -f2; }
-checksum_differs() { [ "$(checksum "$1")" != "$2" ]; }
 screen_not_black() { [ "$(brightness root)" != "0.0" ]; }
 
 # wait_for_frames: waits until the screen shows something and then changes twice: the program

@@ -16,6 +16,10 @@ SETTINGS=$XDG_CONFIG_HOME/Quillmark/Benthorix.reg
 # Mesa's software renderer draws GLX under Xvfb.
 export LIBGL_ALWAYS_SOFTWARE=1
 STARTED=()
+PROGRAM_NAME=benthorix
+WINDOW_WAIT=15
+KEY_DELAY=50
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e_common/x_session.sh"
 
 cleanup() {
   local pid
@@ -24,24 +28,6 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$WORK/stderr" ]; then sed 's/^/  benthorix stderr: /' "$WORK/stderr" >&2; fi
-  exit 1
-}
-
-microseconds() { echo "${EPOCHREALTIME//[^0-9]/}"; }
-
-# wait_for SECONDS COMMAND...: true as soon as COMMAND succeeds, false when time runs out.
-wait_for() {
-  local deadline=$(($(microseconds) + $1 * 1000000))
-  shift
-  until "$@"; do
-    [ "$(microseconds)" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 
 # start_xvfb [XVFB ARGUMENTS...]: a new Xvfb, which DISPLAY then names.
 start_xvfb() {
@@ -57,56 +43,13 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# start_benthorix ARGUMENTS...: runs benthorix in the background; BENTHORIX_PID is its id.
+# start_benthorix ARGUMENTS...: runs benthorix in the background; PROGRAM_PID is its id.
 # BENTHORIX_PATH, when set, is the PATH benthorix alone gets.
 start_benthorix() {
   PATH="${BENTHORIX_PATH:-$PATH}" "$BENTHORIX" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
-  BENTHORIX_PID=$!
-  STARTED+=("$BENTHORIX_PID")
+  PROGRAM_PID=$!
+  STARTED+=("$PROGRAM_PID")
 }
-
-running() {
-  local state
-  state=$(cut -d' ' -f3 "/proc/$BENTHORIX_PID/stat" 2>/dev/null) && [ "$state" != Z ]
-}
-ended() { ! running; }
-
-# expect_end SECONDS WHY: benthorix must end within SECONDS; STATUS is then its exit status.
-expect_end() {
-  wait_for "$1" ended || fail "$2"
-  STATUS=0
-  wait "$BENTHORIX_PID" || STATUS=$?
-}
-
-expect_running() {
-  running || fail "$1"
-}
-
-# find_window TITLE: the id of the visible window with exactly this title, waiting up to 15 s.
-find_window() {
-  timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
-}
-
-# press_keys WINDOW KEYS...: gives WINDOW the keyboard focus and types KEYS.
-press_keys() {
-  local window=$1
-  shift
-  xdotool windowfocus --sync "$window" key --delay 50 "$@"
-}
-
-# dismiss_box CAPTION: closes the message box with this caption with Return.
-dismiss_box() {
-  local box
-  box=$(find_window "$1") || fail "no message box \"$1\" appeared"
-  [ -n "$box" ] || fail "no message box \"$1\" appeared"
-  press_keys "$box" Return
-}
-
-stderr_has() { grep -qF -- "$1" "$WORK/stderr"; }
-
-checksum() { "$PROBE" pixels "$1" | cut -d' ' -f1; }
-brightness() { "$PROBE" pixels "$1" | cut -d' ' -f2; }
-checksum_differs() { [ "$(checksum "$1")" != "$2" ]; }
 
 # wait_for_frames WINDOW: waits until WINDOW's contents change: benthorix is drawing there.
 wait_for_frames() {
