@@ -65,7 +65,7 @@ int WatchMonitorChanges(Display* display, Window window) {
   return eventBase;
 }
 
-bool IsMonitorChange(Display* display, const XEvent& event, int randrEventBase) {
+bool IsMonitorChange(const XEvent& event, int randrEventBase) {
   if (randrEventBase < 0) return false;
   if (event.type == randrEventBase + RRScreenChangeNotify) {
     XRRUpdateConfiguration(const_cast<XEvent*>(&event));

@@ -16,4 +16,4 @@ std::vector<TScreenRect> QueryMonitors(Display* display);
 int WatchMonitorChanges(Display* display, Window window);
 
 // Whether this event says the monitors may have changed.
-bool IsMonitorChange(Display* display, const XEvent& event, int randrEventBase);
+bool IsMonitorChange(const XEvent& event, int randrEventBase);
