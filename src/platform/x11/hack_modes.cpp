@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -11,9 +12,6 @@
 #include "platform/x11/x_display.h"
 
 namespace {
-
-constexpr int OrdinaryWindowWidth = 800;   // pixels
-constexpr int OrdinaryWindowHeight = 600;  // pixels
 
 void SayFpsIsNotDrawnYet(const HackOptions& options) {
   if (options.ShowFps) std::cerr << "benthorix: -fps: the frame-rate overlay is not drawn yet\n";
@@ -26,7 +24,8 @@ bool OpenDisplayOrSay() {
 }
 
 // The window of -window: an ordinary top-level window that the window manager decorates, with
-// a close box that asks rather than kills.
+// a close box that asks rather than kills. It takes half the screen's width and height, so it
+// has the screen's shape and leaves room around it.
 struct OrdinaryWindow {
   Window Id = None;
   Atom DeleteRequest = None;
@@ -36,9 +35,11 @@ OrdinaryWindow Ordinary;
 OrdinaryWindow CreateOrdinaryWindow() {
   OrdinaryWindow window;
   const int screen = DefaultScreen(fl_display);
-  window.Id = XCreateSimpleWindow(fl_display, RootWindow(fl_display, screen), 0, 0,
-                                  OrdinaryWindowWidth, OrdinaryWindowHeight, 0,
-                                  BlackPixel(fl_display, screen), BlackPixel(fl_display, screen));
+  const unsigned width = std::max(1, DisplayWidth(fl_display, screen) / 2);
+  const unsigned height = std::max(1, DisplayHeight(fl_display, screen) / 2);
+  window.Id = XCreateSimpleWindow(fl_display, RootWindow(fl_display, screen), 0, 0, width,
+                                  height, 0, BlackPixel(fl_display, screen),
+                                  BlackPixel(fl_display, screen));
   XStoreName(fl_display, window.Id, "Benthorix");
   XClassHint hint{const_cast<char*>("benthorix"), const_cast<char*>("Benthorix")};
   XSetClassHint(fl_display, window.Id, &hint);
