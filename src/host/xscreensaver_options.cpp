@@ -26,7 +26,7 @@ struct Option {
   std::string_view Name;  // without its dashes
   OptionKind Kind;
   std::string_view Placeholder;  // the value's name in the usage text; empty: takes no value
-  std::string_view Meaning;      // for the usage text
+  std::string_view Meaning;      // for the usage text; \n starts an indented line
   // Number: the dialog's track bar whose range the value must be in, and where it goes.
   const char* TrackBar = nullptr;
   std::optional<std::int32_t> SettingsOverrides::*Number = nullptr;
@@ -37,13 +37,13 @@ struct Option {
 // In the order the usage text lists them.
 const Option Options[] = {
     {"root", OptionKind::Root, "",
-     "draw into the window XScreenSaver hands over ($XSCREENSAVER_WINDOW), else onto the root "
-     "window; input does not end it"},
+     "draw into XScreenSaver's window ($XSCREENSAVER_WINDOW),\n"
+     "else onto the root window; input does not end it"},
     {"window-id", OptionKind::WindowId, "ID",
-     "draw inside the X window ID (decimal, or hexadecimal after 0x); the same as /P ID"},
-    {"window", OptionKind::Window, "",
-     "draw in an ordinary window of its own; closing it ends the program"},
-    {"fps", OptionKind::Fps, "", "show frames per second and the share of time spent drawing"},
+     "draw inside the X window ID (decimal, or hexadecimal\n"
+     "after 0x); the same as /P ID"},
+    {"window", OptionKind::Window, "", "draw in a window of its own; closing it ends the program"},
+    {"fps", OptionKind::Fps, "", "show the frame rate and the share of time spent drawing"},
     {"brightness", OptionKind::Number, "N", "brightness of the dark water,", "trJasnosc",
      &SettingsOverrides::Jasnosc},
     {"collisions", OptionKind::SwitchOn, "", "caterpillars push each other apart", nullptr,
@@ -204,25 +204,30 @@ std::string XScreenSaverUsage() {
       "       benthorix /S | /P ID\n"
       "       benthorix\n"
       "\n"
-      "The Benthorix underwater screensaver. With no argument it opens its settings dialog;\n"
-      "/S runs it full screen until the mouse moves or a key is pressed; /P ID runs it inside\n"
-      "the X window ID. The options below are the ones XScreenSaver gives its hacks: the last\n"
-      "of -root, -window-id and -window says where it draws (-window when none is given), and\n"
-      "the settings given here hold for this run only: the stored ones stay as they are.\n"
+      "The Benthorix underwater screensaver. With no argument it opens its settings\n"
+      "dialog; /S runs it full screen until the mouse moves or a key is pressed; /P ID\n"
+      "runs it inside the X window ID. The options below are the ones XScreenSaver\n"
+      "gives its hacks: the last of -root, -window-id and -window says where it draws\n"
+      "(-window when none is given), and the settings given here hold for this run\n"
+      "only: the stored ones stay as they are.\n"
       "\n";
   for (const Option& option : Options) {
     if (option.Meaning.empty()) continue;
     std::string left = "  -" + std::string(option.Name);
     if (!option.Placeholder.empty()) left += " " + std::string(option.Placeholder);
     left.resize(std::max(left.size() + 1, MeaningColumn), ' ');
-    text += left + std::string(option.Meaning);
+    text += left;
+    for (char c : option.Meaning) {
+      text += c;
+      if (c == '\n') text += std::string(MeaningColumn, ' ');
+    }
     if (option.Kind == OptionKind::Number) text += " " + RangeText(option);
     text += "\n";
   }
   text +=
       "\n"
-      "Every option may also be spelled with two dashes (--fps), and a value may follow an\n"
-      "equals sign (--bubbles=3). The settings dialog keeps the stored settings in\n"
+      "Every option may also be spelled with two dashes (--fps), and a value may follow\n"
+      "an equals sign (--bubbles=3). The settings dialog keeps the stored settings in\n"
       "${XDG_CONFIG_HOME:-~/.config}/Quillmark/Benthorix.reg.\n";
   return text;
 }

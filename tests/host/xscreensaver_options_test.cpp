@@ -47,6 +47,8 @@ TEST(XScreenSaverOptions, ModesSettingsAndSpellings) {
       {{"--root"}, RunMode::Root, "", false, {}},
       {{"-window-id", "0x1a00003"}, RunMode::WindowId, "0x1a00003", false, {}},
       {{"--window-id=123"}, RunMode::WindowId, "123", false, {}},
+      // How xscreensaver-settings starts its preview: the list's command, then the window.
+      {{"--root", "--window-id", "0x40080A"}, RunMode::WindowId, "0x40080A", false, {}},
       {{"-window"}, RunMode::Window, "", false, {}},
       // Options alone run in a window, as XScreenSaver's hacks do.
       {{"-fps"}, RunMode::Window, "", true, {}},
