@@ -3,6 +3,8 @@
 #include <cctype>
 #include <limits>
 
+#include "host/xscreensaver_options.h"
+
 namespace {
 
 std::string ToUpperAscii(std::string text) {
@@ -35,9 +37,12 @@ bool ParseDigits(const std::string& text, std::size_t begin, int base, std::uint
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args, CommandLineStyle style) {
   CommandLine result;
   if (args.empty()) return result;
+  if (style == CommandLineStyle::WithXScreenSaverOptions && IsXScreenSaverOption(args[0])) {
+    return ParseXScreenSaverOptions(args);
+  }
   const std::string mode = ToUpperAscii(args[0]);
   if (mode == "/S") {
     result.Mode = RunMode::FullScreen;

@@ -7,25 +7,44 @@
 #include <string>
 #include <vector>
 
+#include "host/settings_overrides.h"
+
 enum class RunMode {
   FullScreen,  // "/S"
   Preview,     // "/P <window handle>"
   Settings,    // anything else, or nothing
+  // XScreenSaver's command line (xscreensaver_options.h):
+  Root,      // "-root": the window XScreenSaver hands over, or else the root window
+  WindowId,  // "-window-id <X window id>": inside that window, like "/P"
+  Window,    // "-window", or only options: an ordinary window of its own
+  Help,      // "-h", "-help": the usage text on standard output
+  Refused,   // an option that cannot be used: CommandLine::Refusal says why
+};
+
+// Which command lines a platform takes.
+enum class CommandLineStyle {
+  ScreenSaver,              // "/S", "/P" and the settings dialog only
+  WithXScreenSaverOptions,  // those, and XScreenSaver's options for its hacks
 };
 
 struct CommandLine {
   RunMode Mode = RunMode::Settings;
-  // The argument after "/P", still as text: it is converted only once the main window exists,
-  // so that a bad handle is reported at the same moment on every platform.
+  // The argument after "/P" or "-window-id", still as text: "/P" converts it only once the main
+  // window exists, so that a bad handle is reported at the same moment on every platform.
   std::string PreviewHandleText;
+  bool ShowFps = false;  // "-fps": the frame-rate overlay
+  SettingsOverrides Overrides;
+  std::string Refusal;  // one line for standard error, naming the option and what it takes
 };
 
 // The name under which the system lists the screensaver (string resource 1 on Windows).
 inline constexpr const char* ScreenSaverName = "Benthorix Screen Saver";
 
 // Decides the run mode from the arguments after the program's name. Only the first argument
-// counts, compared as a whole in upper case; the rest are ignored.
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// counts, compared as a whole in upper case; the rest are ignored. With XScreenSaver's options,
+// a first argument that is one of them makes the whole line XScreenSaver's instead.
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             CommandLineStyle style = CommandLineStyle::ScreenSaver);
 
 // The application title of each mode.
 const char* ApplicationTitle(RunMode mode);

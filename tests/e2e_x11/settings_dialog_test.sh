@@ -38,7 +38,7 @@ open_dialog /c
 press_keys "$DIALOG" Escape
 expect_closed_unchanged "Escape"
 
-open_dialog -root
+open_dialog -r
 "$PROBE" close "$DIALOG"
 expect_closed_unchanged "the close box"
 

@@ -1,0 +1,233 @@
+#include "host/xscreensaver_options.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "settings/settings_dialog.h"
+
+namespace {
+
+constexpr std::string_view ProgramName = "benthorix";
+
+enum class OptionKind {
+  Root,
+  WindowId,
+  Window,
+  Fps,
+  Help,
+  Number,     // a setting held by a track bar: a whole number within the bar's range
+  SwitchOn,   // a setting held by a check box, turned on
+  SwitchOff,  // and turned off
+};
+
+struct Option {
+  std::string_view Name;  // without its dashes
+  OptionKind Kind;
+  std::string_view Placeholder;  // the value's name in the usage text; empty: takes no value
+  std::string_view Meaning;      // for the usage text; \n starts an indented line
+  // Number: the dialog's track bar whose range the value must be in, and where it goes.
+  const char* TrackBar = nullptr;
+  std::optional<std::int32_t> SettingsOverrides::*Number = nullptr;
+  // SwitchOn, SwitchOff: where the check box's state goes.
+  std::optional<bool> SettingsOverrides::*Switch = nullptr;
+};
+
+// In the order the usage text lists them.
+const Option Options[] = {
+    {"root", OptionKind::Root, "",
+     "draw into XScreenSaver's window ($XSCREENSAVER_WINDOW),\n"
+     "else onto the root window; input does not end it"},
+    {"window-id", OptionKind::WindowId, "ID",
+     "draw inside the X window ID (decimal, or hexadecimal\n"
+     "after 0x); the same as /P ID"},
+    {"window", OptionKind::Window, "", "draw in a window of its own; closing it ends the program"},
+    {"fps", OptionKind::Fps, "", "show the frame rate and the share of time spent drawing"},
+    {"brightness", OptionKind::Number, "N", "brightness of the dark water,", "trJasnosc",
+     &SettingsOverrides::Jasnosc},
+    {"collisions", OptionKind::SwitchOn, "", "caterpillars push each other apart", nullptr,
+     nullptr, &SettingsOverrides::Kolizje},
+    {"no-collisions", OptionKind::SwitchOff, "", "caterpillars swim through each other", nullptr,
+     nullptr, &SettingsOverrides::Kolizje},
+    {"lights", OptionKind::SwitchOn, "", "the light shafts come and go", nullptr, nullptr,
+     &SettingsOverrides::Swiatla},
+    {"no-lights", OptionKind::SwitchOff, "", "the light shafts stand still", nullptr, nullptr,
+     &SettingsOverrides::Swiatla},
+    {"caterpillars", OptionKind::Number, "N", "most caterpillars at once,", "trMaxWezy",
+     &SettingsOverrides::MaxWezy},
+    {"length", OptionKind::Number, "N", "longest caterpillar, in segments,", "trMaxDlWezy",
+     &SettingsOverrides::MaxDlWezy},
+    {"jellyfish", OptionKind::Number, "N", "most jellyfish at once,", "trMaxRobakow",
+     &SettingsOverrides::MaxRobakow},
+    {"bubbles", OptionKind::Number, "N", "bubble quantity (0: none),", "trDymCoKtory",
+     &SettingsOverrides::DymCoKtory},
+    {"help", OptionKind::Help, "", "print this text and end (-h too)"},
+    {"h", OptionKind::Help, "", ""},  // listed with -help
+};
+
+const Option* FindOption(std::string_view name) {
+  for (const Option& option : Options) {
+    if (option.Name == name) return &option;
+  }
+  return nullptr;
+}
+
+// An argument split into its dashes, its name and the value after "=", if any.
+struct Spelling {
+  std::string_view Dashes;
+  std::string_view Name;
+  std::optional<std::string_view> Value;
+};
+
+std::optional<Spelling> Spell(std::string_view argument) {
+  const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1 : 0;
+  if (dashes == 0) return std::nullopt;
+  Spelling spelling;
+  spelling.Dashes = argument.substr(0, dashes);
+  spelling.Name = argument.substr(dashes);
+  if (const std::size_t equals = spelling.Name.find('='); equals != std::string_view::npos) {
+    spelling.Value = spelling.Name.substr(equals + 1);
+    spelling.Name = spelling.Name.substr(0, equals);
+  }
+  return spelling;
+}
+
+// A decimal whole number with an optional sign. Magnitudes beyond any range are held at a
+// bound that is still outside every range, so that they are refused as out of range.
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+  constexpr std::int64_t Beyond = 1'000'000'000'000;
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = std::min(value * 10 + (c - '0'), Beyond);
+  }
+  return negative ? -value : value;
+}
+
+const DialogControl& TrackBarOf(const Option& option) { return *FindDialogControl(option.TrackBar); }
+
+std::string RangeText(const Option& option) {
+  const DialogControl& bar = TrackBarOf(option);
+  return std::to_string(bar.Min) + " to " + std::to_string(bar.Max);
+}
+
+CommandLine Refuse(std::string_view reason) {
+  CommandLine line;
+  line.Mode = RunMode::Refused;
+  line.Refusal = std::string(ProgramName) + ": " + std::string(reason);
+  return line;
+}
+
+// "not 'x'" for a value given, "and none was given" for a missing one.
+std::string Given(const std::optional<std::string>& value) {
+  return value ? "not '" + *value + "'" : "and none was given";
+}
+
+bool IsXWindowId(const std::string& text) {
+  try {
+    ParseXPreviewHandle(text);
+    return true;
+  } catch (const InvalidIntegerError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool IsXScreenSaverOption(const std::string& argument) {
+  const std::optional<Spelling> spelling = Spell(argument);
+  return spelling && FindOption(spelling->Name) != nullptr;
+}
+
+CommandLine ParseXScreenSaverOptions(const std::vector<std::string>& args) {
+  CommandLine line;
+  line.Mode = RunMode::Window;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::optional<Spelling> spelling = Spell(args[i]);
+    const Option* option = spelling ? FindOption(spelling->Name) : nullptr;
+    if (option == nullptr) {
+      return Refuse("unknown option '" + args[i] + "' (" + std::string(ProgramName) +
+                    " --help lists the options)");
+    }
+    const std::string typed = std::string(spelling->Dashes) + std::string(spelling->Name);
+
+    if (option->Placeholder.empty()) {
+      if (spelling->Value) return Refuse(typed + " takes no value, not '" +
+                                         std::string(*spelling->Value) + "'");
+      switch (option->Kind) {
+        case OptionKind::Root: line.Mode = RunMode::Root; break;
+        case OptionKind::Window: line.Mode = RunMode::Window; break;
+        case OptionKind::Fps: line.ShowFps = true; break;
+        case OptionKind::SwitchOn: line.Overrides.*option->Switch = true; break;
+        case OptionKind::SwitchOff: line.Overrides.*option->Switch = false; break;
+        case OptionKind::Help: line.Mode = RunMode::Help; return line;
+        case OptionKind::WindowId:
+        case OptionKind::Number: break;  // these take a value
+      }
+      continue;
+    }
+
+    std::optional<std::string> value;
+    if (spelling->Value) {
+      value = std::string(*spelling->Value);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    }
+    if (option->Kind == OptionKind::WindowId) {
+      if (!value || !IsXWindowId(*value)) {
+        return Refuse(typed + " takes an X window id (decimal, or hexadecimal after 0x), " +
+                      Given(value));
+      }
+      line.Mode = RunMode::WindowId;
+      line.PreviewHandleText = *value;
+      continue;
+    }
+    const DialogControl& bar = TrackBarOf(*option);
+    const std::optional<std::int64_t> number = value ? WholeNumber(*value) : std::nullopt;
+    if (!number || *number < bar.Min || *number > bar.Max) {
+      return Refuse(typed + " takes a whole number from " + RangeText(*option) + ", " +
+                    Given(value));
+    }
+    line.Overrides.*option->Number = static_cast<std::int32_t>(*number);
+  }
+  return line;
+}
+
+std::string XScreenSaverUsage() {
+  constexpr std::size_t MeaningColumn = 22;
+  std::string text =
+      "Usage: benthorix [-root | -window-id ID | -window] [OPTION]...\n"
+      "       benthorix /S | /P ID\n"
+      "       benthorix\n"
+      "\n"
+      "The Benthorix underwater screensaver. With no argument it opens its settings\n"
+      "dialog; /S runs it full screen until the mouse moves or a key is pressed; /P ID\n"
+      "runs it inside the X window ID. The options below are the ones XScreenSaver\n"
+      "gives its hacks: the last of -root, -window-id and -window says where it draws\n"
+      "(-window when none is given), and the settings given here hold for this run\n"
+      "only: the stored ones stay as they are.\n"
+      "\n";
+  for (const Option& option : Options) {
+    if (option.Meaning.empty()) continue;
+    std::string left = "  -" + std::string(option.Name);
+    if (!option.Placeholder.empty()) left += " " + std::string(option.Placeholder);
+    left.resize(std::max(left.size() + 1, MeaningColumn), ' ');
+    text += left;
+    for (char c : option.Meaning) {
+      text += c;
+      if (c == '\n') text += std::string(MeaningColumn, ' ');
+    }
+    if (option.Kind == OptionKind::Number) text += " " + RangeText(option);
+    text += "\n";
+  }
+  text +=
+      "\n"
+      "Every option may also be spelled with two dashes (--fps), and a value may follow\n"
+      "an equals sign (--bubbles=3). The settings dialog keeps the stored settings in\n"
+      "${XDG_CONFIG_HOME:-~/.config}/Quillmark/Benthorix.reg.\n";
+  return text;
+}

@@ -1,0 +1,150 @@
+// The settings page that XScreenSaver builds from benthorix.xml: every command line it can make
+// is one the program takes, its ranges are the program's own, its defaults are the settings'
+// defaults (XScreenSaver leaves a value at its default out of the command line), and its
+// labels are the settings dialog's.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "host/command_line.h"
+#include "settings/settings_dialog.h"
+
+namespace {
+
+using Attributes = std::map<std::string, std::string>;
+
+struct Element {
+  std::string Name;
+  Attributes Attrs;
+};
+
+// The page's empty elements (<number .../>, <boolean .../>, <command .../>) with their
+// attributes; a page written by hand needs no more of XML than that.
+std::vector<Element> ReadPage() {
+  std::ifstream in(BENTHORIX_SETTINGS_PAGE);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string page = text.str();
+  const std::regex elementPattern(R"(<([a-z]+)\s([^<>]*?)/>)");
+  const std::regex attributePattern(R"re(([-_a-z]+)="([^"]*)")re");
+  std::vector<Element> elements;
+  for (std::sregex_iterator e(page.begin(), page.end(), elementPattern), end; e != end; ++e) {
+    Element element{(*e)[1], {}};
+    const std::string attributes = (*e)[2];
+    for (std::sregex_iterator a(attributes.begin(), attributes.end(), attributePattern); a != end;
+         ++a) {
+      element.Attrs[(*a)[1]] = (*a)[2];
+    }
+    elements.push_back(element);
+  }
+  return elements;
+}
+
+std::vector<Element> Named(const std::vector<Element>& elements, const std::string& name) {
+  std::vector<Element> found;
+  for (const Element& e : elements) {
+    if (e.Name == name) found.push_back(e);
+  }
+  return found;
+}
+
+// The command line XScreenSaver runs: the page's command, then the given options, split at
+// blanks as the shell splits them.
+std::vector<std::string> CommandWith(const std::vector<Element>& page, const std::string& options) {
+  std::istringstream words(Named(page, "command").at(0).Attrs.at("arg") + " " + options);
+  std::vector<std::string> args;
+  for (std::string word; words >> word;) args.push_back(word);
+  return args;
+}
+
+std::string WithValue(const Element& number, std::int64_t value) {
+  std::string arg = number.Attrs.at("arg");
+  return arg.replace(arg.find('%'), 1, std::to_string(value));
+}
+
+// The one override a parsed line holds, as a number (a switch as 0 or 1), and the setting's
+// default as the dialog starts from it.
+std::pair<std::int64_t, std::int64_t> OverrideAndDefault(const SettingsOverrides& o) {
+  const SettingsDialogValues d;
+  if (o.Jasnosc) return {*o.Jasnosc, d.Jasnosc};
+  if (o.Kolizje) return {*o.Kolizje, d.Kolizje};
+  if (o.Swiatla) return {*o.Swiatla, d.Swiatla};
+  if (o.MaxWezy) return {*o.MaxWezy, d.MaxWezy};
+  if (o.MaxRobakow) return {*o.MaxRobakow, d.MaxRobakow};
+  if (o.MaxDlWezy) return {*o.MaxDlWezy, d.MaxDlWezy};
+  if (o.DymCoKtory) return {*o.DymCoKtory, d.DymCoKtory};
+  ADD_FAILURE() << "no setting was overridden";
+  return {-1, -2};
+}
+
+CommandLine Parse(const std::vector<std::string>& args) {
+  return ParseCommandLine(args, CommandLineStyle::WithXScreenSaverOptions);
+}
+
+TEST(XScreenSaverPage, EverySliderValueAtItsBoundsIsTakenAndBeyondThemRefused) {
+  const std::vector<Element> page = ReadPage();
+  const std::vector<Element> numbers = Named(page, "number");
+  ASSERT_EQ(numbers.size(), 5u);
+  for (const Element& number : numbers) {
+    const std::int64_t low = std::stoll(number.Attrs.at("low"));
+    const std::int64_t high = std::stoll(number.Attrs.at("high"));
+    for (std::int64_t value : {low, high}) {
+      const CommandLine line = Parse(CommandWith(page, WithValue(number, value)));
+      EXPECT_EQ(line.Mode, RunMode::Root) << WithValue(number, value) << ": " << line.Refusal;
+      EXPECT_EQ(OverrideAndDefault(line.Overrides).first, value) << WithValue(number, value);
+    }
+    for (std::int64_t value : {low - 1, high + 1}) {
+      EXPECT_EQ(Parse(CommandWith(page, WithValue(number, value))).Mode, RunMode::Refused)
+          << WithValue(number, value);
+    }
+    const std::int64_t byDefault = std::stoll(number.Attrs.at("default"));
+    const auto [value, settingDefault] =
+        OverrideAndDefault(Parse(CommandWith(page, WithValue(number, byDefault))).Overrides);
+    EXPECT_EQ(value, settingDefault) << number.Attrs.at("id") << "'s default";
+  }
+}
+
+TEST(XScreenSaverPage, EveryCheckBoxIsTakenAndStartsAtTheSettingsDefault) {
+  const std::vector<Element> page = ReadPage();
+  std::string everything;
+  for (const Element& box : Named(page, "boolean")) {
+    const bool setsOption = box.Attrs.contains("arg-set");
+    // The option comes when the box is changed from where it starts: checked for arg-unset.
+    const std::string option = box.Attrs.at(setsOption ? "arg-set" : "arg-unset");
+    const CommandLine line = Parse(CommandWith(page, option));
+    ASSERT_EQ(line.Mode, RunMode::Root) << option << ": " << line.Refusal;
+    everything += " " + option;
+    if (option == "--fps") {
+      EXPECT_TRUE(line.ShowFps);
+      continue;
+    }
+    const auto [value, settingDefault] = OverrideAndDefault(line.Overrides);
+    EXPECT_EQ(value, setsOption ? 1 : 0) << option;
+    EXPECT_EQ(settingDefault, setsOption ? 0 : 1) << option << " starts away from the default";
+  }
+  for (const Element& number : Named(page, "number")) {
+    everything += " " + WithValue(number, std::stoll(number.Attrs.at("high")));
+  }
+  const CommandLine all = Parse(CommandWith(page, everything));
+  EXPECT_EQ(all.Mode, RunMode::Root) << everything << ": " << all.Refusal;
+}
+
+TEST(XScreenSaverPage, LabelsAreTheDialogs) {
+  std::set<std::string> labels;
+  for (const Element& e : ReadPage()) {
+    if (e.Name == "number" || e.Name == "boolean") labels.insert(e.Attrs.at("_label"));
+  }
+  std::set<std::string> expected{"Show frame rate"};
+  for (int id : {StrBrightness, StrCollisions, StrLights, StrMaxCaterpillars, StrMaxJellyfishes,
+                 StrMaxLength, StrBubbles}) {
+    expected.insert(std::string(DialogText(id)));
+  }
+  EXPECT_EQ(labels, expected);
+}
+
+}  // namespace

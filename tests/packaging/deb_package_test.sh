@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# `cpack -G DEB` makes benthorix_<version>_amd64.deb holding the install tree under /usr, with
+# dependencies found by dpkg-shlibdeps and XScreenSaver suggested, and lintian finds no error.
+set -euo pipefail
+
+BUILD=$1
+EXPECTED=$(dirname "$0")/install_tree.txt
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$BUILD" && cpack -G DEB -B "$WORK") >"$WORK/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$WORK/cpack.log")"
+shopt -s nullglob
+packages=("$WORK"/benthorix_*_amd64.deb)
+[ ${#packages[@]} = 1 ] || fail "no benthorix_<version>_amd64.deb among: $(ls "$WORK")"
+deb=${packages[0]}
+
+# Files and links only, as "path" or "path -> target" under /usr.
+dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {
+    path = $6; sub(/^\.\/usr\//, "", path)
+    if (NF == 8) print path " -> " $8; else print path }' | sort >"$WORK/contents"
+diff "$WORK/contents" <(sort "$EXPECTED") || fail "the package's tree differs (< package)"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libc6 libfltk1.3 libx11-6; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+[ "$(dpkg-deb --field "$deb" Suggests)" = xscreensaver ] || fail "xscreensaver is not suggested"
+[ -n "$(dpkg-deb --field "$deb" Description | sed -n 2p)" ] || fail "no long description"
+
+# lintian grumbles about running as root on standard error; only its verdict counts.
+lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
+  fail "lintian found errors: $(cat "$WORK/lintian.log")"
+echo "deb package: ok"
