@@ -2,10 +2,13 @@
 
 #include "host/command_line.h"
 #include "host/message_box.h"
+#include "host/platform.h"
 #include "settings/settings_store.h"
 
-int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
-               const ModeRunners& run) {
+int RunProgram(const std::vector<std::string>& arguments) {
+  SetMessageBoxHandler(ShowSystemMessageBox);
+  Registry& registry = UserRegistry();
+
   // The settings are read in every mode, before any window exists; a value that cannot be read
   // stops the program.
   try {
@@ -18,11 +21,11 @@ int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
   const CommandLine command = ParseCommandLine(arguments);
   switch (command.Mode) {
     case RunMode::FullScreen:
-      return run.FullScreen();
+      return RunFullScreen();
     case RunMode::Preview:
-      return run.Preview(command.PreviewHandleText);
+      return RunPreview(command.PreviewHandleText);
     case RunMode::Settings:
-      return run.Settings(registry);
+      return RunSettingsDialog(registry);
   }
   return 0;
 }

@@ -1,19 +1,12 @@
 #pragma once
-// The program's start, the same on every platform: load the settings before any window exists,
-// then run the mode the command line asks for. The platform supplies the three modes.
+// The program's start, the same on every platform: message boxes installed, the settings loaded
+// before any window exists, then the mode the command line asks for. Everything it needs of
+// the platform comes through host/platform.h.
 
 #include <string>
 #include <vector>
 
-class Registry;
-
-struct ModeRunners {
-  int (*FullScreen)();
-  int (*Preview)(const std::string& handleText);
-  int (*Settings)(Registry& registry);
-};
-
-// Returns the program's exit status: 1 when the settings cannot be read (the reason is shown in
-// a message box), else whatever the mode returns.
-int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
-               const ModeRunners& run);
+// `arguments`: the command line after the program's name. Returns the program's exit status:
+// 1 when the settings cannot be read (the reason is shown in a message box), else whatever the
+// mode returns.
+int RunProgram(const std::vector<std::string>& arguments);

@@ -97,15 +97,15 @@ HWND CreateMainWindow(HWND applicationWindow) {
                          nullptr);
 }
 
-const char* CreateGlContext(HWND window) {
+GlSetupFailure CreateGlContext(HWND window) {
   MainDC = GetDC(window);
   const int format = ChoosePixelFormat(MainDC, &MainPixelFormat);
-  if (format == 0) return "Cant't Find A Suitable PixelFormat.";
-  if (!SetPixelFormat(MainDC, format, &MainPixelFormat)) return "Can't Set The PixelFormat.";
+  if (format == 0) return GlSetupFailure::NoPixelFormat;
+  if (!SetPixelFormat(MainDC, format, &MainPixelFormat)) return GlSetupFailure::PixelFormatNotSet;
   MainRC = wglCreateContext(MainDC);
-  if (!MainRC) return "Can't Create A GL Rendering Context.";
-  if (!wglMakeCurrent(MainDC, MainRC)) return "Can't activate GLRC.";
-  return nullptr;
+  if (!MainRC) return GlSetupFailure::NoContext;
+  if (!wglMakeCurrent(MainDC, MainRC)) return GlSetupFailure::ContextNotCurrent;
+  return GlSetupFailure::None;
 }
 
 void RequestSwapIntervalOne() {
@@ -117,7 +117,7 @@ void RequestSwapIntervalOne() {
   if (swapInterval) swapInterval(1);
 }
 
-void SwapMainWindowBuffers() { SwapBuffers(MainDC); }
+void SwapGlBuffers() { SwapBuffers(MainDC); }
 
 void ReleaseGlContext(HWND window) {
   if (MainRC) {

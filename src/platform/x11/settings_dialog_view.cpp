@@ -1,4 +1,5 @@
-#include "platform/x11/settings_dialog_view.h"
+// The settings dialog as FLTK widgets, built from the toolkit-free tables of
+// settings/settings_dialog.h.
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -14,7 +15,7 @@
 #include <string>
 
 #include "host/message_box.h"
-#include "platform/x11/open_url.h"
+#include "host/platform.h"
 #include "platform/x11/x_display.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
@@ -129,7 +130,7 @@ class LinkLabel : public Fl_Box {
         window()->cursor(FL_CURSOR_DEFAULT);
         return 1;
       case FL_PUSH:
-        OpenUrl(CreditAddress);
+        OpenUrl(CreditAddress, nullptr);
         return 1;
       default:
         return Fl_Box::handle(event);
