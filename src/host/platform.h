@@ -26,10 +26,11 @@ int RunSettingsDialog(Registry& registry);
 
 // ---- Window and GL context: the platform makes the screensaver's window, not yet shown, and a
 // double-buffered RGBA context with a depth buffer current on it, then tells the session how
-// that went (ScreenSaverSession::Start) with one of these.
+// that went (ScreenSaverSession::Start) with one of these. (No value is called None: X's
+// headers make that name a macro.)
 
-enum class GlSetupFailure {
-  None,               // the context is current
+enum class GlSetupResult {
+  ContextCurrent,     // all went well
   NoPixelFormat,      // no pixel format or visual matches the request
   PixelFormatNotSet,  // the window could not take it
   NoContext,          // no rendering context could be made

@@ -24,17 +24,17 @@ void DrawAndPresentFrame() {
 
 }  // namespace
 
-const char* GlSetupFailureText(GlSetupFailure failure) {
-  switch (failure) {
-    case GlSetupFailure::None:
+const char* GlSetupFailureText(GlSetupResult result) {
+  switch (result) {
+    case GlSetupResult::ContextCurrent:
       return "";
-    case GlSetupFailure::NoPixelFormat:
+    case GlSetupResult::NoPixelFormat:
       return "Cant't Find A Suitable PixelFormat.";
-    case GlSetupFailure::PixelFormatNotSet:
+    case GlSetupResult::PixelFormatNotSet:
       return "Can't Set The PixelFormat.";
-    case GlSetupFailure::NoContext:
+    case GlSetupResult::NoContext:
       return "Can't Create A GL Rendering Context.";
-    case GlSetupFailure::ContextNotCurrent:
+    case GlSetupResult::ContextNotCurrent:
       return "Can't activate GLRC.";
   }
   return "";
@@ -45,11 +45,11 @@ ScreenSaverSession::ScreenSaverSession(RunMode mode)
   FrameClockOfRun.SetFPS(TicksPerSecond);
 }
 
-bool ScreenSaverSession::Start(GlSetupFailure failure, std::int32_t width, std::int32_t height) {
+bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height) {
   Width = width;
   Height = height;
-  if (failure != GlSetupFailure::None) {
-    Failure = GlSetupFailureText(failure);
+  if (glSetup != GlSetupResult::ContextCurrent) {
+    Failure = GlSetupFailureText(glSetup);
     return false;
   }
   RequestSwapIntervalOne();
@@ -94,7 +94,7 @@ PreviewParentChange ScreenSaverSession::CheckPreviewParent(const PreviewParentSt
 }
 
 void ScreenSaverSession::End(int status) {
-  if (!HasEnded) Status = status;
+  if (!HasEnded) EndStatus = status;
   HasEnded = true;
 }
 

@@ -21,8 +21,8 @@
 #include "host/frame_clock.h"
 #include "host/platform.h"
 
-// The text the user is shown for each GL set-up failure; empty for None.
-const char* GlSetupFailureText(GlSetupFailure failure);
+// The text the user is shown for each GL set-up failure; empty for ContextCurrent.
+const char* GlSetupFailureText(GlSetupResult result);
 
 // What a preview must do about the host window it lives in.
 enum class PreviewParentChange {
@@ -53,7 +53,7 @@ class ScreenSaverSession {
   // display, starts the renderer and the world with a seed from the system clock, and switches
   // the frame clock on. Returns false after a failure, which ReportFailure() then shows; the
   // clock stays off.
-  bool Start(GlSetupFailure failure, std::int32_t width, std::int32_t height);
+  bool Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height);
 
   // Shows the start-up failure in a box captioned "Error" and ends the session with status 1.
   // The platform chooses the moment: before or after it has taken its window down.
@@ -80,7 +80,7 @@ class ScreenSaverSession {
   // stops its event loop.
   void End(int status);
   bool Ended() const { return HasEnded; }
-  int ExitStatus() const { return Status; }
+  int ExitStatus() const { return EndStatus; }
 
   // Switches the clock off and stops the renderer. The platform then releases its context and
   // its window. Safe to repeat.
@@ -96,5 +96,5 @@ class ScreenSaverSession {
   std::int32_t Width = 0;
   std::int32_t Height = 0;
   bool HasEnded = false;
-  int Status = 0;
+  int EndStatus = 0;
 };

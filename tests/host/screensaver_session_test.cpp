@@ -83,11 +83,11 @@ std::vector<GLint> Viewport() {
 }
 
 TEST_F(SessionTest, GlSetupFailuresShowTheirTextOnceAndNothingIsDrawn) {
-  const std::pair<GlSetupFailure, const char*> failures[] = {
-      {GlSetupFailure::NoPixelFormat, "Cant't Find A Suitable PixelFormat."},
-      {GlSetupFailure::PixelFormatNotSet, "Can't Set The PixelFormat."},
-      {GlSetupFailure::NoContext, "Can't Create A GL Rendering Context."},
-      {GlSetupFailure::ContextNotCurrent, "Can't activate GLRC."},
+  const std::pair<GlSetupResult, const char*> failures[] = {
+      {GlSetupResult::NoPixelFormat, "Cant't Find A Suitable PixelFormat."},
+      {GlSetupResult::PixelFormatNotSet, "Can't Set The PixelFormat."},
+      {GlSetupResult::NoContext, "Can't Create A GL Rendering Context."},
+      {GlSetupResult::ContextNotCurrent, "Can't activate GLRC."},
   };
   for (const auto& [failure, text] : failures) {
     Boxes.clear();
@@ -112,7 +112,7 @@ TEST_F(SessionTest, GlSetupFailuresShowTheirTextOnceAndNothingIsDrawn) {
 // that came due: 60 a second, at most 8 a pass.
 TEST_F(SessionTest, StartedSessionPresentsEachFrameBeforeItsTicks) {
   ScreenSaverSession session(RunMode::FullScreen);
-  ASSERT_TRUE(session.Start(GlSetupFailure::None, Width, Height));
+  ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
   EXPECT_TRUE(Boxes.empty());
   EXPECT_EQ(SwapIntervalRequests, 1);
   EXPECT_TRUE(RendererRunning());
@@ -137,7 +137,7 @@ TEST_F(SessionTest, ResizeSetsTheProjectionOnlyOnceStarted) {
   glViewport(0, 0, 7, 7);
   session.Resized(100, 50);  // the window is being made: there may be no context yet
   EXPECT_EQ(Viewport(), (std::vector<GLint>{0, 0, 7, 7}));
-  ASSERT_TRUE(session.Start(GlSetupFailure::None, 120, 60));
+  ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, 120, 60));
   EXPECT_EQ(Viewport(), (std::vector<GLint>{0, 0, 120, 60}));
   session.Resized(80, 40);
   EXPECT_EQ(Viewport(), (std::vector<GLint>{0, 0, 80, 40}));
@@ -146,7 +146,7 @@ TEST_F(SessionTest, ResizeSetsTheProjectionOnlyOnceStarted) {
 
 TEST_F(SessionTest, PreviewFollowsItsParentsSizeAndEndsWhenItIsGone) {
   ScreenSaverSession session(RunMode::Preview);
-  ASSERT_TRUE(session.Start(GlSetupFailure::None, Width, Height));
+  ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
   EXPECT_EQ(session.CheckPreviewParent({true, Width, Height}), PreviewParentChange::Unchanged);
   EXPECT_EQ(session.CheckPreviewParent({true, Width, Height + 1}), PreviewParentChange::Resized);
   EXPECT_EQ(session.CheckPreviewParent({true, Width - 1, Height}), PreviewParentChange::Resized);
@@ -173,13 +173,13 @@ TEST_F(SessionTest, DeactivationStopsDrawingAndIsPassedOnOnlyAfterAStart) {
   int deactivations = 0;
   ScreenSaverSession failed(RunMode::FullScreen);
   failed.OnAppDeactivate = [&] { ++deactivations; };
-  failed.Start(GlSetupFailure::NoContext, Width, Height);
+  failed.Start(GlSetupResult::NoContext, Width, Height);
   failed.AppDeactivated();
   EXPECT_EQ(deactivations, 0);
 
   ScreenSaverSession session(RunMode::FullScreen);
   session.OnAppDeactivate = [&] { ++deactivations; };
-  ASSERT_TRUE(session.Start(GlSetupFailure::None, Width, Height));
+  ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
   session.AppDeactivated();
   EXPECT_EQ(deactivations, 1);
   PassAfter(session, Second / 60);

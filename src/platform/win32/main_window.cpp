@@ -97,15 +97,15 @@ HWND CreateMainWindow(HWND applicationWindow) {
                          nullptr);
 }
 
-GlSetupFailure CreateGlContext(HWND window) {
+GlSetupResult CreateGlContext(HWND window) {
   MainDC = GetDC(window);
   const int format = ChoosePixelFormat(MainDC, &MainPixelFormat);
-  if (format == 0) return GlSetupFailure::NoPixelFormat;
-  if (!SetPixelFormat(MainDC, format, &MainPixelFormat)) return GlSetupFailure::PixelFormatNotSet;
+  if (format == 0) return GlSetupResult::NoPixelFormat;
+  if (!SetPixelFormat(MainDC, format, &MainPixelFormat)) return GlSetupResult::PixelFormatNotSet;
   MainRC = wglCreateContext(MainDC);
-  if (!MainRC) return GlSetupFailure::NoContext;
-  if (!wglMakeCurrent(MainDC, MainRC)) return GlSetupFailure::ContextNotCurrent;
-  return GlSetupFailure::None;
+  if (!MainRC) return GlSetupResult::NoContext;
+  if (!wglMakeCurrent(MainDC, MainRC)) return GlSetupResult::ContextNotCurrent;
+  return GlSetupResult::ContextCurrent;
 }
 
 void RequestSwapIntervalOne() {

@@ -18,9 +18,9 @@ HWND CreateApplicationWindow(const char* title);
 HWND CreateMainWindow(HWND applicationWindow);
 
 // The GL set-up of a new main window: device context, pixel format, rendering context made
-// current. Returns None when the context is current, or the step that failed. (The swap and
-// the swap interval on it are host/platform.h's SwapGlBuffers and RequestSwapIntervalOne.)
-GlSetupFailure CreateGlContext(HWND window);
+// current. Returns ContextCurrent, or the step that failed. The swap and the swap interval on
+// this context are host/platform.h's SwapGlBuffers and RequestSwapIntervalOne.
+GlSetupResult CreateGlContext(HWND window);
 
 // Makes no context current, deletes ours and releases the device context.
 void ReleaseGlContext(HWND window);

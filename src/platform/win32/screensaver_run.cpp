@@ -58,11 +58,11 @@ bool FormCreate(Session& session) {
     session.ScreenSaverRunningSet = true;
     SetCapture(session.Window);
   }
-  const GlSetupFailure failure = CreateGlContext(session.Window);
+  const GlSetupResult glSetup = CreateGlContext(session.Window);
   RECT client{};
   GetClientRect(session.Window, &client);
   session.Saver->OnAppDeactivate = CloseMainWindow;
-  if (!session.Saver->Start(failure, client.right, client.bottom)) {
+  if (!session.Saver->Start(glSetup, client.right, client.bottom)) {
     session.Saver->ReportFailure();
     PostQuitMessage(0);
     return false;

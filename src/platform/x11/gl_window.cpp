@@ -33,26 +33,28 @@ ScreenSaverWindow::ScreenSaverWindow(int width, int height, const char* title)
 
 ScreenSaverWindow::~ScreenSaverWindow() { ReleaseGl(); }
 
-GlSetupFailure ScreenSaverWindow::CreateGl() {
+GlSetupResult ScreenSaverWindow::CreateGl() {
   // X has no pixel formats: a visual that cannot be had, or a window that cannot be made with
   // it, count as the two pixel-format steps.
-  if (!can_do()) return GlSetupFailure::NoPixelFormat;
+  if (!can_do()) return GlSetupResult::NoPixelFormat;
   {
     XErrorTrap trap;
     show();
     // FLTK maps the window at once; it stays hidden until the world is ready to be drawn, so
     // that boxes shown during start-up are not covered.
     if (shown()) XUnmapWindow(fl_display, fl_xid(this));
-    if (trap.Failed() || !shown()) return GlSetupFailure::PixelFormatNotSet;
+    if (trap.Failed() || !shown()) return GlSetupResult::PixelFormatNotSet;
   }
 
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(fl_display, Xid(), &attributes)) return GlSetupFailure::PixelFormatNotSet;
+  if (!XGetWindowAttributes(fl_display, Xid(), &attributes)) {
+    return GlSetupResult::PixelFormatNotSet;
+  }
   XVisualInfo wanted{};
   wanted.visualid = XVisualIDFromVisual(attributes.visual);
   int count = 0;
   XVisualInfo* visual = XGetVisualInfo(fl_display, VisualIDMask, &wanted, &count);
-  if (!visual) return GlSetupFailure::PixelFormatNotSet;
+  if (!visual) return GlSetupResult::PixelFormatNotSet;
   {
     XErrorTrap trap;
     Context = glXCreateContext(fl_display, visual, nullptr, True);
@@ -62,12 +64,12 @@ GlSetupFailure ScreenSaverWindow::CreateGl() {
     }
   }
   XFree(visual);
-  if (!Context) return GlSetupFailure::NoContext;
+  if (!Context) return GlSetupResult::NoContext;
 
   XErrorTrap trap;
   const bool current = glXMakeCurrent(fl_display, Xid(), Context);
-  if (!current || trap.Failed()) return GlSetupFailure::ContextNotCurrent;
-  return GlSetupFailure::None;
+  if (!current || trap.Failed()) return GlSetupResult::ContextNotCurrent;
+  return GlSetupResult::ContextCurrent;
 }
 
 void ScreenSaverWindow::RequestSwapIntervalOne() {

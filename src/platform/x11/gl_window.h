@@ -15,8 +15,8 @@ class ScreenSaverWindow : public Fl_Gl_Window {
 
   // Creates the X window with a double-buffered RGBA visual with depth, leaves it unmapped
   // (the caller shows it once the world is ready), and makes a new GL context current on it.
-  // Returns None, or which step failed.
-  GlSetupFailure CreateGl();
+  // Returns ContextCurrent, or which step failed.
+  GlSetupResult CreateGl();
 
   // Asks the driver to wait for the display's refresh at each swap, where it can: the world's
   // pace does not depend on it, and a screensaver need not draw frames nobody can see.

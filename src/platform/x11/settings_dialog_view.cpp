@@ -1,6 +1,9 @@
 // The settings dialog as FLTK widgets, built from the toolkit-free tables of
 // settings/settings_dialog.h.
 
+// Before X's headers, which make a macro of the name of RegType::None.
+#include "settings/settings_store.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -18,7 +21,6 @@
 #include "host/platform.h"
 #include "platform/x11/x_display.h"
 #include "settings/settings_dialog.h"
-#include "settings/settings_store.h"
 
 namespace {
 
