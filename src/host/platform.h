@@ -47,8 +47,8 @@ void SwapGlBuffers();
 // ---- Message box
 
 // A modal box with `text`, titled `caption`, with no owner window; it returns when the user
-// closes it. Installed at start with SetMessageBoxHandler (host/message_box.h), which first
-// writes every text to standard error.
+// closes it. Portable code calls ShowMessageBox (host/message_box.h), which writes the text to
+// standard error first; RunProgram installs this box behind it.
 void ShowSystemMessageBox(const std::string& text, const std::string& caption);
 
 // ---- Registry
