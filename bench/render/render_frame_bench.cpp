@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cstdio>
 #include <memory>
@@ -13,11 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "host/render_frame.h"
+#include "host/message_box.h"
 #include "host/world_tick.h"
 #include "offscreen_context.h"
-#include "render/gl_startup.h"
-#include "render/render_state.h"
+#include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
 #include "world/world_state.h"
@@ -35,18 +33,16 @@ const TSettings Defaults = {};
 const TSettings Largest = {{"MaxWezy", 10},   {"MaxDlWezy", 300}, {"MaxRobakow", 100},
                            {"DymCoKtory", 10}, {"Kolizje", 1},     {"Swiatla", 1}};
 
+std::unique_ptr<OffscreenContext> Context;
+
 bool MakeContext() {
-  static std::unique_ptr<OffscreenContext> context;
-  if (context) return true;
+  if (Context) return true;
   std::string error;
-  context = OffscreenContext::Create(Width, Height, error);
-  if (!context) {
+  Context = OffscreenContext::Create(Width, Height, error);
+  if (!Context) {
     std::fprintf(stderr, "no offscreen GL context: %s\n", error.c_str());
     return false;
   }
-  MainWindowWidth = Width;
-  MainWindowHeight = Height;
-  Quadric = gluNewQuadric();
   return true;
 }
 
@@ -61,8 +57,7 @@ bool StartWorld(const TSettings& settings) {
   std::string error;
   for (const auto& [name, value] : settings) ApplySetting(name, value, error);
   FrameCounter = 0;
-  SetProjection(Width, Height);
-  InitGL(Seed);
+  StartRenderer({Width, Height, Seed, ShowMessageBox});
   for (int t = 0; t < WarmUpTicks; ++t) WorldTick();
   return true;
 }
@@ -105,4 +100,13 @@ BENCHMARK_CAPTURE(RenderFrameBench, Largest, &Largest)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  // The renderer stops while its context is still current.
+  StopRenderer();
+  Context.reset();
+  return 0;
+}

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "render/billboards.h"
+#include "render/display_lists.h"
 #include "render/materials.h"
 #include "render/render_state.h"
 #include "render/spine_cache.h"

@@ -7,6 +7,12 @@
 #include "render/sea_floor_drawing.h"
 #include "world/world_state.h"
 
+GLuint FloorList = 0;
+GLuint SurfaceList = 0;
+GLuint SphereList = 0;
+GLuint ConeList = 0;
+GLuint BellList = 0;
+
 namespace {
 
 template <typename Contents>

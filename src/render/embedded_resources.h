@@ -2,6 +2,10 @@
 // Resources built into the program: the six pictures under the type "TGA". Names are stored in
 // upper case and looked up without regard to case, as resources are on Windows.
 //
+// FindEmbeddedResource is one of the services a platform provides (host/platform.h): Windows
+// defines it over the executable's own resources, elsewhere embedded_resources.cpp does over the
+// table below.
+//
 // Not named FindResource: windows.h turns that name into a macro.
 
 #include <cstddef>

@@ -5,13 +5,17 @@
 
 #include <cstddef>
 
-#include "host/render_frame.h"
 #include "render/caterpillar_drawing.h"
+#include "render/display_lists.h"
 #include "render/jellyfish_drawing.h"
 #include "render/light_shaft_drawing.h"
 #include "render/particle_drawing.h"
-#include "render/render_state.h"
+#include "render/projection.h"
 #include "world/world_state.h"
+
+GLfloat ViewMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+TVector3f ViewRight{1, 0, 0};
+TVector3f ViewUp{0, 1, 0};
 
 namespace {
 

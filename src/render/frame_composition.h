@@ -1,6 +1,16 @@
 #pragma once
 // Composes every frame: per-frame GL state, camera, lights, then the scene in a fixed order.
 
+#include <GL/gl.h>
+
+#include "world/vector_math.h"
+
+// The model-view matrix right after the camera is applied (column-major, as GL returns it), and
+// the camera's right and up axes in world space taken from it; the billboards face along them.
+extern GLfloat ViewMatrix[16];
+extern TVector3f ViewRight;
+extern TVector3f ViewUp;
+
 // Sets up the frame, then draws floor, surface, light shafts, caterpillars, jellyfish and
 // particles, in that order.
 void DrawScene();

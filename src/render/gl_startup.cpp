@@ -2,8 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <chrono>
-
 #include "render/display_lists.h"
 #include "render/texture_loader.h"
 #include "world/random.h"
@@ -11,15 +9,15 @@
 
 namespace {
 
-void LoadPictures() {
+void LoadPictures(FailureReporter report) {
   glGenTextures(10, TextureIds);
   // A picture that fails to load has shown its messages; its slot draws untextured.
-  LoadTexture(0, "swiatlo", 0);
-  LoadTexture(1, "snop", 0);
-  LoadTexture(2, "tlo", 0);
-  LoadTexture(3, "syf", 0);
-  LoadTexture(4, "waz", 0);
-  LoadTexture(5, "babel", 0);
+  LoadTexture(0, "swiatlo", 0, report);
+  LoadTexture(1, "snop", 0, report);
+  LoadTexture(2, "tlo", 0, report);
+  LoadTexture(3, "syf", 0, report);
+  LoadTexture(4, "waz", 0, report);
+  LoadTexture(5, "babel", 0, report);
 }
 
 void SetFixedState() {
@@ -48,14 +46,9 @@ void SetFixedState() {
 
 }  // namespace
 
-void InitGL() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  InitGL(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-}
-
-void InitGL(std::uint64_t seed) {
+void InitGL(std::uint64_t seed, FailureReporter report) {
   SeedRandom(seed);
-  LoadPictures();
+  LoadPictures(report);
   SetFixedState();
   InitWorld(&BuildDisplayLists);
 }

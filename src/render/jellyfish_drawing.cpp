@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "render/display_lists.h"
 #include "render/materials.h"
 #include "render/render_state.h"
 #include "render/texture_loader.h"

@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "render/billboards.h"
+#include "render/frame_composition.h"
 #include "render/render_state.h"
 #include "render/texture_loader.h"
 #include "render/translucent_pass.h"

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 
 #include "render/billboards.h"
-#include "render/render_state.h"
+#include "render/frame_composition.h"
 #include "render/texture_loader.h"
 #include "world/world_state.h"
 

@@ -2,7 +2,6 @@
 
 #include <GL/glu.h>
 
-#include "host/message_box.h"
 #include "render/embedded_resources.h"
 #include "render/tga_decoder.h"
 
@@ -10,13 +9,17 @@ GLuint TextureIds[10];
 
 namespace {
 
-bool FailLoad(const std::string& name) {
-  ShowMessageBox("Nie wczytano textury\r\n" + name, "ERROR");
+void Tell(FailureReporter report, const std::string& text, const std::string& caption) {
+  if (report) report(text, caption);
+}
+
+bool FailLoad(const std::string& name, FailureReporter report) {
+  Tell(report, "Nie wczytano textury\r\n" + name, "ERROR");
   return false;
 }
 
 // The texture parameters of the load's mode, then the level-0 image and the mipmap chain.
-bool Upload(GLuint texture, const TTextureImage& image, int mode) {
+bool Upload(GLuint texture, const TTextureImage& image, int mode, FailureReporter report) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -37,7 +40,7 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode) {
                GL_UNSIGNED_BYTE, image.Pixels.data());
   if (gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(image.Bits / 8), width, height, format,
                         GL_UNSIGNED_BYTE, image.Pixels.data()) != 0) {
-    ShowMessageBox("Nie utworzono mipmap", "ERROR");
+    Tell(report, "Nie utworzono mipmap", "ERROR");
     return false;
   }
   return true;
@@ -45,18 +48,18 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode) {
 
 }  // namespace
 
-bool LoadTexture(int slot, const std::string& name, int mode) {
+bool LoadTexture(int slot, const std::string& name, int mode, FailureReporter report) {
   const EmbeddedResource* resource = FindEmbeddedResource("TGA", name);
   if (!resource) {
-    ShowMessageBox("Could not open texture file", "ERROR");
-    return FailLoad(name);
+    Tell(report, "Could not open texture file", "ERROR");
+    return FailLoad(name, report);
   }
   const TgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
   if (!decoded.Ok) {
-    if (!decoded.ErrorText.empty()) ShowMessageBox(decoded.ErrorText, decoded.ErrorCaption);
-    return FailLoad(name);
+    if (!decoded.ErrorText.empty()) Tell(report, decoded.ErrorText, decoded.ErrorCaption);
+    return FailLoad(name, report);
   }
-  return Upload(TextureIds[slot], decoded.Image, mode);
+  return Upload(TextureIds[slot], decoded.Image, mode, report);
 }
 
 void TextureOn(int slot) {

@@ -7,11 +7,10 @@
 #include <memory>
 
 #include "gl_fixture.h"
-#include "host/render_frame.h"
 #include "render/caterpillar_drawing.h"
 #include "render/jellyfish_drawing.h"
 #include "render/materials.h"
-#include "render/render_state.h"
+#include "render/renderer.h"
 #include "render/spine_cache.h"
 #include "world/world_state.h"
 
@@ -114,12 +113,14 @@ TEST_F(GlTest, HairTubesLookLikeGluCylindersOfTheirLength) {
   const TRgbImage listed = RenderPicture();
   ASSERT_GT(PixelsThatDiffer(listed, empty), 50) << "the hairs should show";
 
-  // The same frame again, with the hairs drawn by hand straight from GLU.
+  // The same frame again, with the hairs drawn by hand straight from GLU, through a quadric set
+  // up as the renderer sets up its own.
   JellyfishList.clear();
+  GLUquadric* quadric = gluNewQuadric();
+  gluQuadricTexture(quadric, GL_TRUE);
+  gluQuadricOrientation(quadric, GLU_OUTSIDE);
   for (int f = 0; f < 2; ++f) {
     RenderFrame();
-    gluQuadricTexture(Quadric, GL_TRUE);
-    gluQuadricOrientation(Quadric, GLU_OUTSIDE);
     glEnable(GL_BLEND);
     SetMaterialSpecular(colour, TVector4f{1, 1, 1, 1}, 110);
     for (std::size_t k = 1; k < points.size(); ++k) {
@@ -132,11 +133,12 @@ TEST_F(GlTest, HairTubesLookLikeGluCylindersOfTheirLength) {
       glRotatef(float(yaw), 0, -1, 0);
       glRotatef(float(pitch), 1, 0, 0);
       const double dx = p.X - q.X, dy = p.Y - q.Y, dz = p.Z - q.Z;
-      gluCylinder(Quadric, 0.2, 0.2, SafeSqrt(dx * dx + dy * dy + dz * dz), 3, 1);
+      gluCylinder(quadric, 0.2, 0.2, SafeSqrt(dx * dx + dy * dy + dz * dz), 3, 1);
       glPopMatrix();
     }
     glDisable(GL_BLEND);
   }
+  gluDeleteQuadric(quadric);
   const TRgbImage direct = ReadFramePixels(TestWidth, TestHeight);
   EXPECT_EQ(listed.Pixels, direct.Pixels);
 }

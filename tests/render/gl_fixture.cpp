@@ -1,15 +1,11 @@
 #include "gl_fixture.h"
 
-#include <GL/glu.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 
-#include "host/render_frame.h"
 #include "offscreen_context.h"
-#include "render/gl_startup.h"
-#include "render/render_state.h"
+#include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
 #include "world/world_state.h"
@@ -21,6 +17,13 @@ std::unique_ptr<OffscreenContext>& Context() {
   return context;
 }
 
+// What the latest start reported: text, caption.
+std::vector<std::pair<std::string, std::string>> Failures;
+
+void RecordFailure(const std::string& text, const std::string& caption) {
+  Failures.emplace_back(text, caption);
+}
+
 }  // namespace
 
 bool GlTest::HaveContext() { return Context() != nullptr; }
@@ -30,9 +33,6 @@ void GlTest::SetUpTestSuite() {
   std::string error;
   Context() = OffscreenContext::Create(TestWidth, TestHeight, error);
   ASSERT_TRUE(Context()) << "no offscreen GL context: " << error;
-  MainWindowWidth = TestWidth;
-  MainWindowHeight = TestHeight;
-  Quadric = gluNewQuadric();
 }
 
 void GlTest::StartWorld(std::uint64_t seed,
@@ -44,8 +44,10 @@ void GlTest::StartWorld(std::uint64_t seed,
     ASSERT_TRUE(ApplySetting(name, value, error)) << error;
   }
   FrameCounter = 0;
-  SetProjection(TestWidth, TestHeight);
-  InitGL(seed);
+  Failures.clear();
+  StopRenderer();
+  StartRenderer({TestWidth, TestHeight, seed, RecordFailure});
+  ASSERT_TRUE(Failures.empty()) << Failures.front().second << ": " << Failures.front().first;
 }
 
 TRgbImage GlTest::RenderPicture() {

@@ -19,7 +19,9 @@ class GlTest : public ::testing::Test {
   // Creates the context and the quadric once; skips nothing: a missing context fails the test.
   static void SetUpTestSuite();
 
-  // Default settings with `settings` applied, then InitGL(seed): no ticks run, no creatures.
+  // Default settings with `settings` applied, then the renderer stopped and started afresh at
+  // TestWidth x TestHeight with `seed`: no ticks run, no creatures. A start that reports a
+  // failure fails the test.
   static void StartWorld(std::uint64_t seed,
                          const std::vector<std::pair<std::string, std::int32_t>>& settings = {});
 

@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "gl_fixture.h"
-#include "host/render_frame.h"
 #include "host/world_tick.h"
 #include "render/caterpillar_drawing.h"
+#include "render/display_lists.h"
 #include "render/frame_composition.h"
 #include "render/jellyfish_drawing.h"
 #include "render/light_shaft_drawing.h"
 #include "render/particle_drawing.h"
-#include "render/render_state.h"
+#include "render/renderer.h"
 #include "world/world_state.h"
 
 namespace {

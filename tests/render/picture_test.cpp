@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "gl_fixture.h"
-#include "host/render_frame.h"
+#include "render/renderer.h"
 #include "world/world_state.h"
 
 namespace {

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "gl_fixture.h"
-#include "host/render_frame.h"
 #include "render/frame_composition.h"
-#include "render/render_state.h"
+#include "render/projection.h"
 #include "world/world_state.h"
 
 namespace {

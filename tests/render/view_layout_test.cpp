@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ const std::vector<LayoutCase> Cases = {
      {{1024, 148, 1280, 720}, {0, 0, 1024, 768}},
      {1280.0 / 720, 1024.0 / 768}},
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.Name; }
 
 class ViewLayout : public testing::TestWithParam<LayoutCase> {};
 

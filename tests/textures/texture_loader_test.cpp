@@ -1,5 +1,5 @@
 // LoadTexture, TextureOn and TextureOff on real Mesa, through a surfaceless EGL context of the
-// test's own: what reaches GL, and the message boxes a failed load shows.
+// test's own: what reaches GL, and the failures a load reports.
 
 #include "render/texture_loader.h"
 
@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "host/message_box.h"
 #include "render/embedded_resources.h"
 #include "render/tga_decoder.h"
 
@@ -55,17 +54,12 @@ class TextureLoaderTest : public testing::Test {
   void SetUp() override {
     if (!Ready) GTEST_SKIP() << "no surfaceless EGL context with desktop GL here";
     Boxes.clear();
-    Previous = SetMessageBoxHandler(RecordBox);
-  }
-  void TearDown() override {
-    if (Ready) SetMessageBoxHandler(Previous);
   }
 
   static inline EGLDisplay Display = EGL_NO_DISPLAY;
   static inline EGLSurface Surface = EGL_NO_SURFACE;
   static inline EGLContext Context = EGL_NO_CONTEXT;
   static inline bool Ready = false;
-  MessageBoxHandler Previous = nullptr;
 };
 
 GLint BoundTexture() {
@@ -98,7 +92,7 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
   const Slot slots[] = {{0, "swiatlo", 128, GL_RGBA, 7}, {1, "snop", 64, GL_RGBA, 6}, {2, "tlo", 512, GL_RGB, 9},
                         {3, "syf", 128, GL_RGBA, 7},     {4, "waz", 512, GL_RGB, 9},  {5, "babel", 128, GL_RGBA, 7}};
   for (const Slot& slot : slots) {
-    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, 0)) << slot.Name;
+    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, 0, RecordBox)) << slot.Name;
     EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[slot.Number])) << slot.Name;
     EXPECT_EQ(LevelParameter(0, GL_TEXTURE_WIDTH), slot.Size) << slot.Name;
     EXPECT_EQ(LevelParameter(0, GL_TEXTURE_HEIGHT), slot.Size) << slot.Name;
@@ -124,7 +118,7 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
 
 TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
   glBindTexture(GL_TEXTURE_2D, TextureIds[2]);
-  EXPECT_FALSE(LoadTexture(7, "morze", 0));
+  EXPECT_FALSE(LoadTexture(7, "morze", 0, RecordBox));
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Could not open texture file", "ERROR"}, {"Nie wczytano textury\r\nmorze", "ERROR"}};
   EXPECT_EQ(Boxes, expected);
@@ -134,7 +128,7 @@ TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
 }
 
 TEST_F(TextureLoaderTest, SphereMapModeSetsLinearFilteringDecalAndSphereMapping) {
-  ASSERT_TRUE(LoadTexture(6, "SYF", 1));
+  ASSERT_TRUE(LoadTexture(6, "SYF", 1, RecordBox));
   GLint minFilter = 0;
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
   EXPECT_EQ(minFilter, GL_LINEAR);

@@ -1,7 +1,6 @@
 // benthorix-shot: renders one frame of the real frame pipeline into a PNG, with no display.
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,11 +8,10 @@
 #include <vector>
 
 #include "frame_pixels.h"
-#include "host/render_frame.h"
+#include "host/message_box.h"
 #include "host/world_tick.h"
 #include "offscreen_context.h"
-#include "render/gl_startup.h"
-#include "render/render_state.h"
+#include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
 
@@ -22,7 +20,7 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitBadArgument = 2;
 
-void RunBench(int frames) {
+void RunBench(int frames, int width, int height) {
   using Clock = std::chrono::steady_clock;
   Clock::duration rendering{};
   for (int f = 0; f < frames; ++f) {
@@ -33,8 +31,33 @@ void RunBench(int frames) {
     WorldTick();
   }
   const double ms = std::chrono::duration<double, std::milli>(rendering).count() / frames;
-  std::printf("%d frames at %dx%d: %.2f ms per frame, %.1f frames/s\n", frames, MainWindowWidth,
-              MainWindowHeight, ms, 1000.0 / ms);
+  std::printf("%d frames at %dx%d: %.2f ms per frame, %.1f frames/s\n", frames, width, height,
+              ms, 1000.0 / ms);
+}
+
+// Runs the ticks, draws the picture and writes it, then measures if asked. Returns the exit
+// status.
+int DrawAndWrite(const TShotOptions& options) {
+  // The screensaver draws a frame before every tick, and each frame clears the next to the water
+  // colour it found. So that the picture shows what the screensaver shows after these ticks
+  // rather than a black background, the frame before the last tick is drawn too and dropped;
+  // drawing changes nothing in the world. With no ticks the picture is the black first frame.
+  for (std::int64_t t = 0; t < options.Ticks; ++t) {
+    if (t == options.Ticks - 1) RenderFrame();
+    WorldTick();
+  }
+  RenderFrame();
+
+  if (!options.Out.empty()) {
+    const TRgbImage picture = ReadFramePixels(options.Width, options.Height);
+    std::string error;
+    if (!WritePng(options.Out, picture, error)) {
+      std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
+      return ExitFailure;
+    }
+  }
+  if (options.BenchFrames > 0) RunBench(options.BenchFrames, options.Width, options.Height);
+  return 0;
 }
 
 }  // namespace
@@ -59,28 +82,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "benthorix-shot: no offscreen GL context: %s\n", error.c_str());
     return ExitFailure;
   }
-  MainWindowWidth = options.Width;
-  MainWindowHeight = options.Height;
-  SetProjection(options.Width, options.Height);
-  Quadric = gluNewQuadric();
-  InitGL(options.Seed);
-  // The screensaver draws a frame before every tick, and each frame clears the next to the water
-  // colour it found. So that the picture shows what the screensaver shows after these ticks
-  // rather than a black background, the frame before the last tick is drawn too and dropped;
-  // drawing changes nothing in the world. With no ticks the picture is the black first frame.
-  for (std::int64_t t = 0; t < options.Ticks; ++t) {
-    if (t == options.Ticks - 1) RenderFrame();
-    WorldTick();
-  }
-  RenderFrame();
-
-  if (!options.Out.empty()) {
-    const TRgbImage picture = ReadFramePixels(options.Width, options.Height);
-    if (!WritePng(options.Out, picture, error)) {
-      std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
-      return ExitFailure;
-    }
-  }
-  if (options.BenchFrames > 0) RunBench(options.BenchFrames);
-  return 0;
+  // With no display there is no box: a picture that fails to load is told on standard error.
+  StartRenderer({options.Width, options.Height, options.Seed, ShowMessageBox});
+  const int status = DrawAndWrite(options);
+  StopRenderer();
+  return status;
 }

@@ -9,10 +9,6 @@
 #include <vector>
 
 #include "host/entry_point.h"
-#include "platform/win32/screensaver_run.h"
-#include "platform/win32/settings_dialog_view.h"
-#include "platform/win32/win32_message_box.h"
-#include "platform/win32/win32_registry.h"
 
 namespace {
 
@@ -31,8 +27,5 @@ std::vector<std::string> Arguments() {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   MaskFloatingPointExceptions();
-  InstallWin32MessageBox();
-  Win32Registry registry;
-  return RunProgram(registry, Arguments(),
-                    ModeRunners{&RunFullScreen, &RunPreview, &RunSettingsDialog});
+  return RunProgram(Arguments());
 }

@@ -97,15 +97,15 @@ HWND CreateMainWindow(HWND applicationWindow) {
                          nullptr);
 }
 
-const char* CreateGlContext(HWND window) {
+GlSetupResult CreateGlContext(HWND window) {
   MainDC = GetDC(window);
   const int format = ChoosePixelFormat(MainDC, &MainPixelFormat);
-  if (format == 0) return "Cant't Find A Suitable PixelFormat.";
-  if (!SetPixelFormat(MainDC, format, &MainPixelFormat)) return "Can't Set The PixelFormat.";
+  if (format == 0) return GlSetupResult::NoPixelFormat;
+  if (!SetPixelFormat(MainDC, format, &MainPixelFormat)) return GlSetupResult::PixelFormatNotSet;
   MainRC = wglCreateContext(MainDC);
-  if (!MainRC) return "Can't Create A GL Rendering Context.";
-  if (!wglMakeCurrent(MainDC, MainRC)) return "Can't activate GLRC.";
-  return nullptr;
+  if (!MainRC) return GlSetupResult::NoContext;
+  if (!wglMakeCurrent(MainDC, MainRC)) return GlSetupResult::ContextNotCurrent;
+  return GlSetupResult::ContextCurrent;
 }
 
 void RequestSwapIntervalOne() {
@@ -117,7 +117,7 @@ void RequestSwapIntervalOne() {
   if (swapInterval) swapInterval(1);
 }
 
-void SwapMainWindowBuffers() { SwapBuffers(MainDC); }
+void SwapGlBuffers() { SwapBuffers(MainDC); }
 
 void ReleaseGlContext(HWND window) {
   if (MainRC) {

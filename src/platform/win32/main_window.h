@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "host/platform.h"
+
 // The window's device context, kept for the whole run, and its GL rendering context.
 extern HDC MainDC;
 extern HGLRC MainRC;
@@ -16,14 +18,9 @@ HWND CreateApplicationWindow(const char* title);
 HWND CreateMainWindow(HWND applicationWindow);
 
 // The GL set-up of a new main window: device context, pixel format, rendering context made
-// current. Returns nullptr when the context is current, or the text of the step that failed.
-const char* CreateGlContext(HWND window);
-
-// Asks the driver to wait for the display's refresh at each swap, where it offers that.
-void RequestSwapIntervalOne();
-
-// Presents the frame just drawn.
-void SwapMainWindowBuffers();
+// current. Returns ContextCurrent, or the step that failed. The swap and the swap interval on
+// this context are host/platform.h's SwapGlBuffers and RequestSwapIntervalOne.
+GlSetupResult CreateGlContext(HWND window);
 
 // Makes no context current, deletes ours and releases the device context.
 void ReleaseGlContext(HWND window);

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "render/embedded_resources.h"
+#include "host/platform.h"
 
 namespace {
 

@@ -1,70 +1,48 @@
-#include "platform/win32/screensaver_run.h"
+// The two screensaver modes on Windows, full screen and the preview inside the screensaver
+// host's window: the windows, the WGL context and the message loop, around one
+// ScreenSaverSession driven from the loop's idle passes.
 
 #include <windows.h>
 
-#include <exception>
-#include <memory>
 #include <optional>
 
 #include "host/command_line.h"
 #include "host/exit_on_input.h"
-#include "host/frame_clock.h"
 #include "host/message_box.h"
-#include "host/render_frame.h"
-#include "host/world_tick.h"
+#include "host/platform.h"
+#include "host/screensaver_session.h"
 #include "platform/win32/exit_hook.h"
 #include "platform/win32/main_window.h"
-#include "render/gl_startup.h"
-#include "render/render_state.h"
 
 namespace {
 
-constexpr std::int32_t TicksPerSecond = 60;
-
-std::int64_t CounterReading() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now.QuadPart;
-}
-
-std::int64_t CounterFrequency() {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return frequency.QuadPart;
-}
-
-// Everything one run of the screensaver holds; window procedures find it here.
+// Everything one run holds; window procedures find it here.
 struct Session {
   bool Preview = false;
   HWND ApplicationWindow = nullptr;
   HWND Window = nullptr;         // frmGlowny
   HWND PreviewParent = nullptr;  // the host's window, in preview mode
   bool ScreenSaverRunningSet = false;
-  std::unique_ptr<FrameClock> Clock;
+  std::optional<ScreenSaverSession> Saver;  // made with the windows
   // The exit-on-input rule, from the moment the full-screen window is shown.
   std::optional<ExitOnInputRule> ExitRule;
-  int ExitStatus = 0;
 };
 Session* Current = nullptr;
 
 // Like the end of any Windows program: the loop stops when it next looks at the queue.
-void Terminate() { PostQuitMessage(0); }
-
-void OnResized(int width, int height) {
-  MainWindowWidth = width;
-  MainWindowHeight = height;
-  // A resize while the window is being made comes before any context is current.
-  if (MainRC && wglGetCurrentContext() == MainRC) SetProjection(width, height);
+void Terminate() {
+  Current->Saver->End(0);
+  PostQuitMessage(0);
 }
+
+void OnResized(int width, int height) { Current->Saver->Resized(width, height); }
 
 void OnDestroyed() {
   // The main window is gone: closed on deactivation, or taken along by the preview host's.
   Terminate();
 }
 
-void OnAppDeactivated() {
-  if (Current->Clock) Current->Clock->AppDeactivated();
-}
+void OnAppDeactivated() { Current->Saver->AppDeactivated(); }
 
 void CloseMainWindow() {
   if (IsWindow(Current->Window)) DestroyWindow(Current->Window);
@@ -80,45 +58,23 @@ bool FormCreate(Session& session) {
     session.ScreenSaverRunningSet = true;
     SetCapture(session.Window);
   }
-  if (const char* failure = CreateGlContext(session.Window)) {
-    ShowMessageBox(failure, "Error");
-    PostQuitMessage(0);
-    session.ExitStatus = 1;
-    return false;
-  }
-  RequestSwapIntervalOne();
-  SwapFrameBuffers = SwapMainWindowBuffers;
-
-  RECT client;
+  const GlSetupResult glSetup = CreateGlContext(session.Window);
+  RECT client{};
   GetClientRect(session.Window, &client);
-  MainWindowWidth = client.right;
-  MainWindowHeight = client.bottom;
-  try {
-    SetProjection(client.right, client.bottom);
-    Quadric = gluNewQuadric();
-    InitGL();
-  } catch (const std::exception& error) {
-    ShowMessageBox(error.what(), "Error");
+  session.Saver->OnAppDeactivate = CloseMainWindow;
+  if (!session.Saver->Start(glSetup, client.right, client.bottom)) {
+    session.Saver->ReportFailure();
     PostQuitMessage(0);
-    session.ExitStatus = 1;
     return false;
   }
-  session.Clock->OnRender = RenderFrame;
-  session.Clock->OnProcess = WorldTick;
-  session.Clock->OnAppDeactivate = CloseMainWindow;
-  session.Clock->MayProcess = true;
-  session.Clock->MayRender = true;
   return true;
 }
 
-// Creates the application's and the main window with the frame clock, then runs FormCreate.
+// Creates the application's and the main window with the session, then runs FormCreate.
 void CreateWindows(Session& session) {
-  session.ApplicationWindow =
-      CreateApplicationWindow(ApplicationTitle(session.Preview ? RunMode::Preview
-                                                               : RunMode::FullScreen));
-  // The clock's first reading is taken with the window, so the first pass sees the start-up.
-  session.Clock = std::make_unique<FrameClock>(CounterFrequency(), CounterReading());
-  session.Clock->SetFPS(TicksPerSecond);
+  const RunMode mode = session.Preview ? RunMode::Preview : RunMode::FullScreen;
+  session.ApplicationWindow = CreateApplicationWindow(ApplicationTitle(mode));
+  session.Saver.emplace(mode);
   session.Window = CreateMainWindow(session.ApplicationWindow);
   FormCreate(session);
 }
@@ -141,23 +97,33 @@ void ShowMainWindow(Session& session) {
   if (!session.Preview) session.ExitRule.emplace(ScreenPoint{start.x, start.y});
 }
 
-// A preview ends with its host's window, and follows its size.
+// A window can vanish at any moment without a message to us: the host's is looked at on every
+// pass.
 void WatchPreviewParent(Session& session) {
-  if (!IsWindow(session.PreviewParent)) {
-    Terminate();
-    return;
+  PreviewParentState parent;
+  parent.Exists = IsWindow(session.PreviewParent);
+  if (parent.Exists) {
+    RECT host;
+    GetClientRect(session.PreviewParent, &host);
+    parent.Width = host.right;
+    parent.Height = host.bottom;
   }
-  RECT host;
-  GetClientRect(session.PreviewParent, &host);
-  if (host.right != MainWindowWidth || host.bottom != MainWindowHeight) {
-    SetWindowPos(session.Window, nullptr, 0, 0, host.right, host.bottom,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  switch (session.Saver->CheckPreviewParent(parent)) {
+    case PreviewParentChange::Gone:
+      PostQuitMessage(0);
+      break;
+    case PreviewParentChange::Resized:
+      SetWindowPos(session.Window, nullptr, 0, 0, parent.Width, parent.Height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case PreviewParentChange::Unchanged:
+      break;
   }
 }
 
 void IdlePass(Session& session) {
   if (session.Preview) WatchPreviewParent(session);
-  session.Clock->Pass(CounterReading());
+  session.Saver->Pass();
 }
 
 // Takes every waiting message, shows it to the exit rule and dispatches it; when none waits,
@@ -176,14 +142,8 @@ void RunMessageLoop(Session& session) {
 }
 
 void TearDown(Session& session) {
-  session.Clock->MayRender = false;
-  session.Clock->MayProcess = false;
+  session.Saver->Stop();
   session.ExitRule.reset();
-  if (Quadric) {
-    gluDeleteQuadric(Quadric);
-    Quadric = nullptr;
-  }
-  SwapFrameBuffers = nullptr;
   ReleaseGlContext(session.Window);
   if (session.ScreenSaverRunningSet) {
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, nullptr, 0);
@@ -198,7 +158,7 @@ void TearDown(Session& session) {
 int Run(Session& session) {
   ShowMainWindow(session);
   RunMessageLoop(session);
-  const int status = session.ExitStatus;
+  const int status = session.Saver->ExitStatus();
   TearDown(session);
   return status;
 }
@@ -231,7 +191,7 @@ int RunPreview(const std::string& handleText) {
     handle = ParseWindowsPreviewHandle(handleText);
   } catch (const InvalidIntegerError& error) {
     ShowMessageBox(error.what(), "Error");
-    session.ExitStatus = 1;
+    session.Saver->End(1);
     TearDown(session);
     return 1;
   }
@@ -244,3 +204,6 @@ int RunPreview(const std::string& handleText) {
   SetParent(session.Window, session.PreviewParent);
   return Run(session);
 }
+
+// Windows has no XScreenSaver: its command line is /S, /P and the settings dialog.
+const XScreenSaverModes* XScreenSaverRunModes() { return nullptr; }

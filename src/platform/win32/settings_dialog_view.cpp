@@ -1,13 +1,14 @@
-#include "platform/win32/settings_dialog_view.h"
+// The settings dialog as native Windows controls, built from the toolkit-free tables of
+// settings/settings_dialog.h, its texts from the program's string table.
 
 #include <windows.h>
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <array>
 #include <string>
 
 #include "host/message_box.h"
+#include "host/platform.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
 
@@ -182,9 +183,7 @@ void BtnZapiszClick(TCfgFrm& form) {
   EndDialog(form.Dialog, IDOK);
 }
 
-void Label3Click(const TCfgFrm& form) {
-  ShellExecuteA(form.Dialog, "open", CreditAddress, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void Label3Click(const TCfgFrm& form) { OpenUrl(CreditAddress, form.Dialog); }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* form = reinterpret_cast<TCfgFrm*>(GetWindowLongPtrA(dialog, DWLP_USER));

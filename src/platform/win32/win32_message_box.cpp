@@ -1,18 +1,13 @@
-#include "platform/win32/win32_message_box.h"
+// Message boxes on Windows: the system's own box, with no owner window. A box captioned
+// "Error" gets the error icon.
 
 #include <windows.h>
 
 #include <string>
 
-#include "host/message_box.h"
+#include "host/platform.h"
 
-namespace {
-
-void ShowWin32MessageBox(const std::string& text, const std::string& caption) {
+void ShowSystemMessageBox(const std::string& text, const std::string& caption) {
   const UINT icon = caption == "Error" ? MB_ICONERROR : MB_ICONINFORMATION;
   MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | icon);
 }
-
-}  // namespace
-
-void InstallWin32MessageBox() { SetMessageBoxHandler(ShowWin32MessageBox); }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "host/platform.h"
+
 namespace {
 
 // Paths are relative to HKEY_CURRENT_USER; the system wants them without a leading backslash.
@@ -57,3 +59,8 @@ bool Win32Registry::SetValue(RegKey key, const std::string& name, RegType type,
 }
 
 void Win32Registry::CloseKey(RegKey key) { RegCloseKey(Handle(key)); }
+
+Registry& UserRegistry() {
+  static Win32Registry registry;
+  return registry;
+}

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/message_box.h"
+#include "host/platform.h"
 #include "platform/x11/x_display.h"
 
 namespace {
@@ -23,7 +23,9 @@ std::string WithPlainLineBreaks(const std::string& text) {
   return plain;
 }
 
-void ShowFltkBox(const std::string& text, const std::string& caption) {
+}  // namespace
+
+void ShowSystemMessageBox(const std::string& text, const std::string& caption) {
   if (!OpenXDisplay()) return;  // the text is on standard error already
   if (BeforeBox) BeforeBox();
   ++BoxesOpen;
@@ -31,10 +33,6 @@ void ShowFltkBox(const std::string& text, const std::string& caption) {
   fl_alert("%s", WithPlainLineBreaks(text).c_str());
   --BoxesOpen;
 }
-
-}  // namespace
-
-void InstallFltkMessageBox() { SetMessageBoxHandler(ShowFltkBox); }
 
 bool MessageBoxOpen() { return BoxesOpen > 0; }
 

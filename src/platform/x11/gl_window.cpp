@@ -5,16 +5,9 @@
 
 #include <string_view>
 
-#include "host/render_frame.h"
 #include "platform/x11/x_display.h"
 
 namespace {
-
-// The texts the user sees for each failed step.
-constexpr const char* NoSuitableVisual = "Cant't Find A Suitable PixelFormat.";
-constexpr const char* WindowNotCreated = "Can't Set The PixelFormat.";
-constexpr const char* NoContext = "Can't Create A GL Rendering Context.";
-constexpr const char* ContextNotCurrent = "Can't activate GLRC.";
 
 bool HasExtension(const char* extensions, std::string_view name) {
   if (!extensions) return false;
@@ -40,24 +33,28 @@ ScreenSaverWindow::ScreenSaverWindow(int width, int height, const char* title)
 
 ScreenSaverWindow::~ScreenSaverWindow() { ReleaseGl(); }
 
-const char* ScreenSaverWindow::CreateGl() {
-  if (!can_do()) return NoSuitableVisual;
+GlSetupResult ScreenSaverWindow::CreateGl() {
+  // X has no pixel formats: a visual that cannot be had, or a window that cannot be made with
+  // it, count as the two pixel-format steps.
+  if (!can_do()) return GlSetupResult::NoPixelFormat;
   {
     XErrorTrap trap;
     show();
     // FLTK maps the window at once; it stays hidden until the world is ready to be drawn, so
     // that boxes shown during start-up are not covered.
     if (shown()) XUnmapWindow(fl_display, fl_xid(this));
-    if (trap.Failed() || !shown()) return WindowNotCreated;
+    if (trap.Failed() || !shown()) return GlSetupResult::PixelFormatNotSet;
   }
 
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(fl_display, Xid(), &attributes)) return WindowNotCreated;
+  if (!XGetWindowAttributes(fl_display, Xid(), &attributes)) {
+    return GlSetupResult::PixelFormatNotSet;
+  }
   XVisualInfo wanted{};
   wanted.visualid = XVisualIDFromVisual(attributes.visual);
   int count = 0;
   XVisualInfo* visual = XGetVisualInfo(fl_display, VisualIDMask, &wanted, &count);
-  if (!visual) return WindowNotCreated;
+  if (!visual) return GlSetupResult::PixelFormatNotSet;
   {
     XErrorTrap trap;
     Context = glXCreateContext(fl_display, visual, nullptr, True);
@@ -67,12 +64,12 @@ const char* ScreenSaverWindow::CreateGl() {
     }
   }
   XFree(visual);
-  if (!Context) return NoContext;
+  if (!Context) return GlSetupResult::NoContext;
 
   XErrorTrap trap;
   const bool current = glXMakeCurrent(fl_display, Xid(), Context);
-  if (!current || trap.Failed()) return ContextNotCurrent;
-  return nullptr;
+  if (!current || trap.Failed()) return GlSetupResult::ContextNotCurrent;
+  return GlSetupResult::ContextCurrent;
 }
 
 void ScreenSaverWindow::RequestSwapIntervalOne() {
@@ -107,9 +104,5 @@ Window ScreenSaverWindow::Xid() const { return fl_xid(this); }
 
 void ScreenSaverWindow::resize(int x, int y, int width, int height) {
   Fl_Gl_Window::resize(x, y, width, height);
-  MainWindowWidth = width;
-  MainWindowHeight = height;
-  // A resize that comes before the context exists only records the size; every frame sets its
-  // projection from it anyway.
-  if (Context && glXGetCurrentContext() == Context) SetProjection(width, height);
+  if (OnResize) OnResize(width, height);
 }

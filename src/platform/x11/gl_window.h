@@ -6,6 +6,8 @@
 #include <FL/Fl_Gl_Window.H>
 #include <GL/glx.h>
 
+#include "host/platform.h"
+
 class ScreenSaverWindow : public Fl_Gl_Window {
  public:
   ScreenSaverWindow(int width, int height, const char* title);
@@ -13,8 +15,8 @@ class ScreenSaverWindow : public Fl_Gl_Window {
 
   // Creates the X window with a double-buffered RGBA visual with depth, leaves it unmapped
   // (the caller shows it once the world is ready), and makes a new GL context current on it.
-  // Returns nullptr, or the text that says which step failed.
-  const char* CreateGl();
+  // Returns ContextCurrent, or which step failed.
+  GlSetupResult CreateGl();
 
   // Asks the driver to wait for the display's refresh at each swap, where it can: the world's
   // pace does not depend on it, and a screensaver need not draw frames nobody can see.
@@ -28,6 +30,9 @@ class ScreenSaverWindow : public Fl_Gl_Window {
 
   void flush() override {}
   void resize(int x, int y, int width, int height) override;
+
+  // Told each size FLTK gives the window after it was made.
+  void (*OnResize)(int width, int height) = nullptr;
 
  private:
   GLXContext Context = nullptr;

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "host/message_box.h"
-#include "platform/x11/screensaver_run.h"
 #include "platform/x11/x_display.h"
 
 namespace {
@@ -92,4 +91,9 @@ int RunWindow(const HackOptions& options) {
   XSync(fl_display, False);
   Ordinary = {};
   return status;
+}
+
+const XScreenSaverModes* XScreenSaverRunModes() {
+  static const XScreenSaverModes modes{&RunRoot, &RunWindowId, &RunWindow};
+  return &modes;
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "host/entry_point.h"
+#include "host/platform.h"
 
 int RunRoot(const HackOptions& options);
 int RunWindowId(const std::string& handleText, const HackOptions& options);

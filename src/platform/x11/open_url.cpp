@@ -1,10 +1,14 @@
-#include "platform/x11/open_url.h"
+// Opening a web address: xdg-open, started directly with the address as its one argument (no
+// shell reads it). Its result is not looked at: when nothing can open the address, nothing is
+// said.
 
 #include <FL/Fl.H>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdint>
+
+#include "host/platform.h"
 
 extern char** environ;
 
@@ -20,7 +24,7 @@ void Reap(void* data) {
 
 }  // namespace
 
-void OpenUrl(const char* address) {
+void OpenUrl(const char* address, void*) {
   char program[] = "xdg-open";
   char* argv[] = {program, const_cast<char*>(address), nullptr};
   pid_t child = 0;

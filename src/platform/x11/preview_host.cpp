@@ -25,13 +25,14 @@ void EmbedInHost(const PreviewHost& host, ScreenSaverWindow& window) {
   XFlush(fl_display);
 }
 
-HostChange HostChangeOf(const XEvent& event, const PreviewHost& host, Window own) {
+std::optional<PreviewParentState> HostStateOf(const XEvent& event, const PreviewHost& host,
+                                              Window own) {
   if (event.type == DestroyNotify &&
       (event.xdestroywindow.window == host.Id || event.xdestroywindow.window == own)) {
-    return HostChange::Gone;
+    return PreviewParentState{false, 0, 0};
   }
   if (event.type == ConfigureNotify && event.xconfigure.window == host.Id) {
-    return HostChange::Resized;
+    return PreviewParentState{true, event.xconfigure.width, event.xconfigure.height};
   }
-  return HostChange::Unchanged;
+  return std::nullopt;
 }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "host/screensaver_session.h"
+
 class ScreenSaverWindow;
 
 struct PreviewHost {
@@ -23,6 +25,8 @@ std::optional<PreviewHost> WatchPreviewHost(Window id);
 // size, and shows it there.
 void EmbedInHost(const PreviewHost& host, ScreenSaverWindow& window);
 
-// What an event says about the host, for the preview's window `own`.
-enum class HostChange { Unchanged, Resized, Gone };
-HostChange HostChangeOf(const XEvent& event, const PreviewHost& host, Window own);
+// What an event says about the host window, for the preview's window `own`: gone when either
+// window was destroyed (ours goes with the host), its new size when it was configured, nothing
+// for any other event.
+std::optional<PreviewParentState> HostStateOf(const XEvent& event, const PreviewHost& host,
+                                              Window own);

@@ -1,77 +1,61 @@
-#include "platform/x11/screensaver_run.h"
+// The two screensaver modes on X11, full screen and the preview inside a host's window: the
+// window, its GL context and the X events, around one ScreenSaverSession driven from FLTK's
+// event loop.
 
 #include <FL/Fl.H>
 #include <FL/x.H>
-#include <GL/glu.h>
 
-#include <ctime>
-#include <exception>
 #include <memory>
 #include <optional>
 
 #include "host/command_line.h"
-#include "host/frame_clock.h"
 #include "host/message_box.h"
-#include "host/render_frame.h"
-#include "host/world_tick.h"
+#include "host/platform.h"
+#include "host/screensaver_session.h"
 #include "platform/x11/fltk_message_box.h"
 #include "platform/x11/full_screen.h"
 #include "platform/x11/gl_window.h"
 #include "platform/x11/preview_host.h"
 #include "platform/x11/x_display.h"
-#include "render/gl_startup.h"
-#include "render/render_state.h"
 
 namespace {
 
-constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
-constexpr std::int32_t TicksPerSecond = 60;
-
-std::int64_t MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return std::int64_t{now.tv_sec} * NanosecondsPerSecond + now.tv_nsec;
-}
-
-// Everything one run of the screensaver holds. FLTK calls plain functions, which find it here.
+// Everything one run holds. FLTK calls plain functions, which find it here.
 struct Session {
   bool Preview = false;
   std::unique_ptr<ScreenSaverWindow> Window;
-  std::unique_ptr<FrameClock> Clock;
+  std::optional<ScreenSaverSession> Saver;  // made with the window
   FullScreenCapture Capture;
   PreviewHost Host;
-  bool Quit = false;
-  int ExitStatus = 0;
 };
 Session* Current = nullptr;
 
-void EndSession(int status) {
-  if (!Current->Quit) Current->ExitStatus = status;
-  Current->Quit = true;
-}
-
 void IdlePass(void*) {
   // A box runs its own event loop, idle callbacks included: no frame or tick underneath it.
-  if (Current->Quit || MessageBoxOpen()) return;
-  Current->Clock->Pass(MonotonicNanoseconds());
+  if (Current->Saver->Ended() || MessageBoxOpen()) return;
+  Current->Saver->Pass();
 }
 
-void PresentFrame() { Current->Window->Present(); }
+void WindowResized(int width, int height) {
+  if (Current && Current->Saver) Current->Saver->Resized(width, height);
+}
 
 int OnXEvent(void* event, void*) {
   const XEvent& xevent = *static_cast<const XEvent*>(event);
-  if (Current->Capture.Active() && Current->Capture.Ends(xevent)) EndSession(0);
+  if (Current->Capture.Active() && Current->Capture.Ends(xevent)) Current->Saver->End(0);
   if (Current->Preview) {
-    switch (HostChangeOf(xevent, Current->Host, Current->Window->Xid())) {
-      case HostChange::Gone:
-        EndSession(0);
+    const std::optional<PreviewParentState> host =
+        HostStateOf(xevent, Current->Host, Current->Window->Xid());
+    if (!host) return 0;
+    switch (Current->Saver->CheckPreviewParent(*host)) {
+      case PreviewParentChange::Gone:
         // FLTK's own answer to a window destroyed from outside crashes in FLTK 1.3; the
         // window is torn down with the session instead.
         return 1;
-      case HostChange::Resized:
-        Current->Window->resize(0, 0, xevent.xconfigure.width, xevent.xconfigure.height);
+      case PreviewParentChange::Resized:
+        Current->Window->resize(0, 0, host->Width, host->Height);
         break;
-      case HostChange::Unchanged:
+      case PreviewParentChange::Unchanged:
         break;
     }
   }
@@ -86,23 +70,15 @@ void BeforeMessageBox() {
   Current->Capture.End();
   XUnmapWindow(fl_display, Current->Window->Xid());
   XFlush(fl_display);
-  EndSession(1);
+  Current->Saver->End(1);
 }
 
 void TearDown(Session& session) {
   Fl::remove_idle(IdlePass);
   Fl::remove_system_handler(OnXEvent);
   SetBeforeMessageBox(nullptr);
-  if (session.Clock) {
-    session.Clock->MayRender = false;
-    session.Clock->MayProcess = false;
-  }
+  if (session.Saver) session.Saver->Stop();
   session.Capture.End();
-  if (Quadric) {
-    gluDeleteQuadric(Quadric);
-    Quadric = nullptr;
-  }
-  SwapFrameBuffers = nullptr;
   if (session.Window) {
     session.Window->ReleaseGl();
     XErrorTrap trap;  // a preview's window may have gone with its host
@@ -112,41 +88,21 @@ void TearDown(Session& session) {
   Current = nullptr;
 }
 
-int FailStartUp(Session& session, const std::string& text) {
-  TearDown(session);
-  ShowMessageBox(text, "Error");
-  return 1;
-}
-
-// Creates the window and its GL context, starts the renderer and the world, and switches the
-// frame clock on; the window is not shown yet. Returns the status to end with, if it failed.
+// Creates the window and its GL context and starts the session on it; the window is not shown
+// yet. Returns the status to end with, if it failed.
 std::optional<int> StartUp(Session& session, int width, int height) {
-  session.Window = std::make_unique<ScreenSaverWindow>(width, height, ApplicationTitle(
-      session.Preview ? RunMode::Preview : RunMode::FullScreen));
+  const RunMode mode = session.Preview ? RunMode::Preview : RunMode::FullScreen;
+  session.Window = std::make_unique<ScreenSaverWindow>(width, height, ApplicationTitle(mode));
   // No window manager may move, decorate or list it; in full screen it stays above the rest.
   session.Window->set_override();
-  // The clock's first reading is taken with the window, so the first pass sees the start-up.
-  session.Clock = std::make_unique<FrameClock>(NanosecondsPerSecond, MonotonicNanoseconds());
-  session.Clock->SetFPS(TicksPerSecond);
-
-  if (const char* failure = session.Window->CreateGl()) return FailStartUp(session, failure);
-  session.Window->RequestSwapIntervalOne();
-  MainWindowWidth = width;
-  MainWindowHeight = height;
-  SwapFrameBuffers = PresentFrame;
-
-  try {
-    SetProjection(width, height);
-    Quadric = gluNewQuadric();
-    InitGL();
-  } catch (const std::exception& error) {
-    return FailStartUp(session, error.what());
+  session.Window->OnResize = WindowResized;
+  session.Saver.emplace(mode);
+  if (!session.Saver->Start(session.Window->CreateGl(), width, height)) {
+    // The window goes first: nothing of ours may cover the box.
+    TearDown(session);
+    session.Saver->ReportFailure();
+    return session.Saver->ExitStatus();
   }
-
-  session.Clock->OnRender = RenderFrame;
-  session.Clock->OnProcess = WorldTick;
-  session.Clock->MayProcess = true;
-  session.Clock->MayRender = true;
   return std::nullopt;
 }
 
@@ -155,13 +111,17 @@ int RunLoop(Session& session) {
   Fl::add_system_handler(OnXEvent, nullptr);
   Fl::add_idle(IdlePass);
   // The idle pass keeps FLTK from waiting for events: passes follow each other without pause.
-  while (!session.Quit) Fl::wait();
-  const int status = session.ExitStatus;
+  while (!session.Saver->Ended()) Fl::wait();
+  const int status = session.Saver->ExitStatus();
   TearDown(session);
   return status;
 }
 
 }  // namespace
+
+void RequestSwapIntervalOne() { Current->Window->RequestSwapIntervalOne(); }
+
+void SwapGlBuffers() { Current->Window->Present(); }
 
 int RunFullScreen() {
   if (!OpenXDisplay()) {

@@ -1,4 +1,8 @@
-#include "platform/x11/settings_dialog_view.h"
+// The settings dialog as FLTK widgets, built from the toolkit-free tables of
+// settings/settings_dialog.h.
+
+// Before X's headers, which make a macro of the name of RegType::None.
+#include "settings/settings_store.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -14,10 +18,9 @@
 #include <string>
 
 #include "host/message_box.h"
-#include "platform/x11/open_url.h"
+#include "host/platform.h"
 #include "platform/x11/x_display.h"
 #include "settings/settings_dialog.h"
-#include "settings/settings_store.h"
 
 namespace {
 
@@ -129,7 +132,7 @@ class LinkLabel : public Fl_Box {
         window()->cursor(FL_CURSOR_DEFAULT);
         return 1;
       case FL_PUSH:
-        OpenUrl(CreditAddress);
+        OpenUrl(CreditAddress, nullptr);
         return 1;
       default:
         return Fl_Box::handle(event);

@@ -1,20 +1,10 @@
-#include "host/render_frame.h"
+#include "render/projection.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "render/frame_composition.h"
-
 std::int32_t MainWindowWidth = 1;
 std::int32_t MainWindowHeight = 1;
-void (*SwapFrameBuffers)() = nullptr;
-
-void RenderFrame() {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();  // SetProjection always leaves the model-view matrix selected
-  DrawScene();
-  if (SwapFrameBuffers) SwapFrameBuffers();
-}
 
 void SetProjection(std::int32_t width, std::int32_t height) {
   if (height == 0) height = 1;

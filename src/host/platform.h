@@ -1,0 +1,97 @@
+#pragma once
+// Everything a platform layer provides, and nothing more. Each platform (src/platform/x11,
+// src/platform/win32) defines every function below exactly once, so the linker tells when one
+// is missing. The portable code calls down only through these; the platform calls up through
+// RunProgram (host/entry_point.h) and ScreenSaverSession (host/screensaver_session.h).
+//
+// No system header is needed to read this one: handles travel as void* or plain integers.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "render/embedded_resources.h"
+
+class Registry;
+
+// ---- Run modes: each runs until it ends and returns the program's exit status.
+
+// The full-screen screensaver, on a window made by the platform (a ScreenSaverSession).
+int RunFullScreen();
+// The preview inside the host's window named by `handleText`, the argument after /P, in the
+// platform's own notation; a bad handle is reported ('<text>' is not a valid integer value).
+int RunPreview(const std::string& handleText);
+// The settings dialog; Save writes through `registry`.
+int RunSettingsDialog(Registry& registry);
+
+// How XScreenSaver's modes draw, besides the world.
+struct HackOptions {
+  bool ShowFps = false;  // the frame-rate overlay in the lower-left corner
+};
+
+// XScreenSaver's ways of running a hack: into the window it hands over (-root), into a given
+// window (-window-id), or in an ordinary window of the hack's own (-window).
+struct XScreenSaverModes {
+  int (*Root)(const HackOptions& options);
+  int (*WindowId)(const std::string& handleText, const HackOptions& options);
+  int (*Window)(const HackOptions& options);
+};
+
+// The platform's XScreenSaver modes, or nullptr where there is no XScreenSaver: the command line
+// then takes only /S, /P and "anything else opens the settings dialog".
+const XScreenSaverModes* XScreenSaverRunModes();
+
+// ---- Window and GL context: the platform makes the screensaver's window, not yet shown, and a
+// double-buffered RGBA context with a depth buffer current on it, then tells the session how
+// that went (ScreenSaverSession::Start) with one of these. (No value is called None: X's
+// headers make that name a macro.)
+
+enum class GlSetupResult {
+  ContextCurrent,     // all went well
+  NoPixelFormat,      // no pixel format or visual matches the request
+  PixelFormatNotSet,  // the window could not take it
+  NoContext,          // no rendering context could be made
+  ContextNotCurrent,  // the context could not be made current
+};
+
+// Asks the driver to wait for the display's refresh at each swap, where it can. Called once,
+// right after the context became current.
+void RequestSwapIntervalOne();
+
+// Presents the frame just drawn on the screensaver's window (the buffer swap).
+void SwapGlBuffers();
+
+// ---- Message box
+
+// A modal box with `text`, titled `caption`, with no owner window; it returns when the user
+// closes it. Portable code calls ShowMessageBox (host/message_box.h), which writes the text to
+// standard error first; RunProgram installs this box behind it.
+void ShowSystemMessageBox(const std::string& text, const std::string& caption);
+
+// ---- Registry
+
+// The current user's registry, where the settings live (on Windows the real one under
+// HKEY_CURRENT_USER; on Linux a file in the user's configuration folder). Lives for the run.
+Registry& UserRegistry();
+
+// ---- Resources
+
+// The built-in resource of this type and name (the six pictures, type "TGA"), both compared
+// without regard to ASCII case; nullptr if there is none. The data stays for the whole run.
+// Windows looks in the executable's resources; elsewhere the pictures are compiled into the
+// program (render/embedded_resources.cpp), and that table is the definition.
+const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name);
+
+// ---- Time
+
+// A monotonic clock for the frame clock: its reading now, in counts of ClockFrequency().
+std::int64_t ClockReading();
+// Counts per second of ClockReading() (1000000000 for nanoseconds; the performance counter's
+// frequency on Windows).
+std::int64_t ClockFrequency();
+
+// ---- Open URL
+
+// Opens the web address in the user's browser and returns at once; nothing is said when that
+// fails. `owner`: the window that any box of the system's belongs to, or nullptr.
+void OpenUrl(const char* address, void* owner);

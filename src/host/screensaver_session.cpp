@@ -1,0 +1,105 @@
+#include "host/screensaver_session.h"
+
+#include <chrono>
+#include <exception>
+
+#include "host/message_box.h"
+#include "host/world_tick.h"
+#include "render/renderer.h"
+
+namespace {
+
+// Every run of the screensaver shows a different world: the seed is the system clock's time in
+// nanoseconds.
+std::uint64_t ClockSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+void DrawAndPresentFrame() {
+  RenderFrame();
+  SwapGlBuffers();
+}
+
+}  // namespace
+
+const char* GlSetupFailureText(GlSetupResult result) {
+  switch (result) {
+    case GlSetupResult::ContextCurrent:
+      return "";
+    case GlSetupResult::NoPixelFormat:
+      return "Cant't Find A Suitable PixelFormat.";
+    case GlSetupResult::PixelFormatNotSet:
+      return "Can't Set The PixelFormat.";
+    case GlSetupResult::NoContext:
+      return "Can't Create A GL Rendering Context.";
+    case GlSetupResult::ContextNotCurrent:
+      return "Can't activate GLRC.";
+  }
+  return "";
+}
+
+ScreenSaverSession::ScreenSaverSession(RunMode mode)
+    : Mode(mode), FrameClockOfRun(ClockFrequency(), ClockReading()) {
+  FrameClockOfRun.SetFPS(TicksPerSecond);
+}
+
+bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height) {
+  Width = width;
+  Height = height;
+  if (glSetup != GlSetupResult::ContextCurrent) {
+    Failure = GlSetupFailureText(glSetup);
+    return false;
+  }
+  RequestSwapIntervalOne();
+  try {
+    StartRenderer({width, height, ClockSeed(), ShowMessageBox});
+  } catch (const std::exception& error) {
+    Failure = error.what();
+    return false;
+  }
+  FrameClockOfRun.OnRender = DrawAndPresentFrame;
+  FrameClockOfRun.OnProcess = WorldTick;
+  FrameClockOfRun.OnAppDeactivate = [this] {
+    if (OnAppDeactivate) OnAppDeactivate();
+  };
+  FrameClockOfRun.MayProcess = true;
+  FrameClockOfRun.MayRender = true;
+  return true;
+}
+
+void ScreenSaverSession::ReportFailure() {
+  ShowMessageBox(Failure, "Error");
+  End(1);
+}
+
+void ScreenSaverSession::Resized(std::int32_t width, std::int32_t height) {
+  Width = width;
+  Height = height;
+  ResizeRenderer(width, height);
+}
+
+void ScreenSaverSession::Pass() { FrameClockOfRun.Pass(ClockReading()); }
+
+void ScreenSaverSession::AppDeactivated() { FrameClockOfRun.AppDeactivated(); }
+
+PreviewParentChange ScreenSaverSession::CheckPreviewParent(const PreviewParentState& parent) {
+  if (!parent.Exists) {
+    End(0);
+    return PreviewParentChange::Gone;
+  }
+  if (parent.Width != Width || parent.Height != Height) return PreviewParentChange::Resized;
+  return PreviewParentChange::Unchanged;
+}
+
+void ScreenSaverSession::End(int status) {
+  if (!HasEnded) EndStatus = status;
+  HasEnded = true;
+}
+
+void ScreenSaverSession::Stop() {
+  FrameClockOfRun.MayRender = false;
+  FrameClockOfRun.MayProcess = false;
+  StopRenderer();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// One run of the screensaver, full screen or preview, the same on every platform: the frame
+// clock at 60 ticks per second, the start-up of the renderer and the world once the platform's
+// GL context is current, resizes, the preview's watch on its host window, the exit status, and
+// the tear-down. The platform drives it from its own event loop and gives it only what differs:
+// its window and GL context, its events, and through host/platform.h its clock and buffer swap.
+//
+// A run, as the platform drives it:
+//   construct       with the window: the clock's first reading, so the first pass sees start-up
+//   Start           once the GL context is current (or failed): the renderer and the world
+//   Pass            from the idle loop, again and again: one frame (drawn, then swapped) and
+//                   the ticks that came due
+//   Resized, CheckPreviewParent, AppDeactivated, End   as the platform's events say
+//   Stop            before the platform releases its context
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "host/command_line.h"
+#include "host/frame_clock.h"
+#include "host/platform.h"
+
+// The text the user is shown for each GL set-up failure; empty for ContextCurrent.
+const char* GlSetupFailureText(GlSetupResult result);
+
+// What a preview must do about the host window it lives in.
+enum class PreviewParentChange {
+  Unchanged,
+  Resized,  // the platform gives its window the parent's size (which then reaches Resized)
+  Gone,     // the session has ended with status 0
+};
+
+// The host window as the platform last saw it: Windows looks at every pass, X11 at each of the
+// window's structure events (and counts the preview's own window destroyed with it as gone).
+struct PreviewParentState {
+  bool Exists = true;
+  std::int32_t Width = 0;   // client area, pixels
+  std::int32_t Height = 0;
+};
+
+class ScreenSaverSession {
+ public:
+  static constexpr std::int32_t TicksPerSecond = 60;
+
+  // Made with the window: the frame clock takes its first reading here.
+  explicit ScreenSaverSession(RunMode mode);
+  ScreenSaverSession(const ScreenSaverSession&) = delete;
+  ScreenSaverSession& operator=(const ScreenSaverSession&) = delete;
+
+  // After the platform has tried to make its GL context current on the window, whose drawing
+  // area is width x height. With the context current: asks for swaps synchronised with the
+  // display, starts the renderer and the world with a seed from the system clock, and switches
+  // the frame clock on. Returns false after a failure, which ReportFailure() then shows; the
+  // clock stays off.
+  bool Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height);
+
+  // Shows the start-up failure in a box captioned "Error" and ends the session with status 1.
+  // The platform chooses the moment: before or after it has taken its window down.
+  void ReportFailure();
+
+  // The window's drawing area has a new size.
+  void Resized(std::int32_t width, std::int32_t height);
+
+  // One idle pass of the frame clock at ClockReading(). The platform skips it while it must
+  // not draw (a message box is open over the window, say).
+  void Pass();
+
+  // The program lost activation: the clock stops rendering and OnAppDeactivate runs.
+  void AppDeactivated();
+  // Runs when the program loses activation after a successful start (on Windows it closes the
+  // window, which ends the program).
+  std::function<void()> OnAppDeactivate;
+
+  // A preview ends when its host window is gone and follows its size; the size is compared
+  // with the drawing size the session last heard of.
+  PreviewParentChange CheckPreviewParent(const PreviewParentState& parent);
+
+  // Ends the run with `status`; the first status given is the one that counts. The platform
+  // stops its event loop.
+  void End(int status);
+  bool Ended() const { return HasEnded; }
+  int ExitStatus() const { return EndStatus; }
+
+  // Switches the clock off and stops the renderer. The platform then releases its context and
+  // its window. Safe to repeat.
+  void Stop();
+
+  bool Preview() const { return Mode == RunMode::Preview; }
+  const FrameClock& Clock() const { return FrameClockOfRun; }
+
+ private:
+  RunMode Mode;
+  FrameClock FrameClockOfRun;
+  std::string Failure;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  bool HasEnded = false;
+  int EndStatus = 0;
+};

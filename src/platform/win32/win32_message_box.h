@@ -1,5 +1,0 @@
-#pragma once
-// Message boxes on Windows: the system's own box, with no owner window.
-
-// Makes ShowMessageBox show the system's box. A box captioned "Error" gets the error icon.
-void InstallWin32MessageBox();

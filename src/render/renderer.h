@@ -1,0 +1,42 @@
+#pragma once
+// The renderer as everything outside src/render sees it: start it on a current GL context, tell
+// it the drawing size, draw frames, stop it. Drawing a frame does not present it: the caller
+// swaps the buffers, or reads the pixels, afterwards. Every call runs on the thread whose GL
+// context is current, and no GL or platform header is needed to make them.
+//
+// The renderer owns the GLU quadric, the drawing size and the projection. Starting it also
+// starts the world, since the world's start-up compiles the display lists from its meshes
+// between its own random draws.
+
+#include <cstdint>
+#include <string>
+
+// How the renderer tells the user that something went wrong (a picture that would not load):
+// a text and the caption of its box. The host hands its own in.
+using FailureReporter = void (*)(const std::string& text, const std::string& caption);
+
+struct RendererStart {
+  std::int32_t Width = 1;  // drawing size, pixels
+  std::int32_t Height = 1;
+  std::uint64_t Seed = 0;  // seeds the random generator: the same seed gives the same run
+  FailureReporter Report = nullptr;  // nullptr: failures go unreported
+};
+
+// Needs a current GL context. Sets the drawing size and the projection, makes the quadric, then
+// seeds the random generator, loads the six pictures, sets the fixed GL state and starts the
+// world. A picture that fails to load is reported and drawn untextured; other failures throw a
+// std::exception. Starting a running renderer starts it afresh on the same context.
+void StartRenderer(const RendererStart& start);
+
+// The drawing area's new size. A running renderer also sets the viewport and projection at
+// once; a stopped one only keeps the size. Every frame sets the projection from it anyway.
+void ResizeRenderer(std::int32_t width, std::int32_t height);
+
+// Clears colour and depth and draws one frame of the world as it stands. Presents nothing.
+void RenderFrame();
+
+// Deletes the quadric; the GL objects made at start go with the context, which the caller
+// releases afterwards. Safe to repeat, and before any start.
+void StopRenderer();
+
+bool RendererRunning();
