@@ -3,7 +3,8 @@
 # itself into the build tree.
 #
 #   benthorix_add_fuzzer(NAME fuzz_x TEST tests.FuzzX SECONDS 60
-#                        SOURCES a.cpp b.cpp DEPENDS x.h SEEDS seed1 seed2 ...)
+#                        SOURCES a.cpp b.cpp DEPENDS x.h SEEDS seed1 seed2 ...
+#                        [DICTIONARY words.dict])
 #
 # Seeds are copied into a folder of their own; the inputs the fuzzer finds go into another, so
 # the seeds stay as they are.
@@ -15,7 +16,11 @@ if(NOT BENTHORIX_CLANGXX)
 endif()
 
 function(benthorix_add_fuzzer)
-  cmake_parse_arguments(FUZZ "" "NAME;TEST;SECONDS" "SOURCES;DEPENDS;SEEDS" ${ARGN})
+  cmake_parse_arguments(FUZZ "" "NAME;TEST;SECONDS;DICTIONARY" "SOURCES;DEPENDS;SEEDS" ${ARGN})
+  set(dictionary "")
+  if(FUZZ_DICTIONARY)
+    set(dictionary -dict=${FUZZ_DICTIONARY})
+  endif()
   set(flags -std=c++20 -Wall -Wextra -g -O1 -fsanitize=fuzzer,address,undefined
             -fno-sanitize-recover=all -I${PROJECT_SOURCE_DIR}/src)
   if(BENTHORIX_WERROR)
@@ -43,7 +48,7 @@ function(benthorix_add_fuzzer)
   set(found_dir ${CMAKE_CURRENT_BINARY_DIR}/${FUZZ_NAME}_corpus)
   file(MAKE_DIRECTORY ${found_dir})
   add_test(NAME ${FUZZ_TEST}
-           COMMAND ${program} -max_total_time=${FUZZ_SECONDS} -timeout=10 -rss_limit_mb=1024
+           COMMAND ${program} -max_total_time=${FUZZ_SECONDS} -timeout=10 -rss_limit_mb=1024 ${dictionary}
                    -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${FUZZ_NAME}- ${found_dir} ${seed_dir}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   math(EXPR limit "${FUZZ_SECONDS} * 3")

@@ -7,6 +7,47 @@ namespace {
 
 constexpr std::string_view Header = "Windows Registry Editor Version 5.00";
 constexpr std::string_view OlderHeader = "REGEDIT4";
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LittleEndianMark = "\xFF\xFE";
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+void AppendUtf8(std::string& text, char32_t c) {
+  const auto byte = [&text](char32_t bits) { text += static_cast<char>(bits); };
+  if (c < 0x80) {
+    byte(c);
+  } else if (c < 0x800) {
+    byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F));
+  } else {
+    byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)),
+        byte(0x80 | (c & 0x3F));
+  }
+}
+
+// The text of a regedit export, which is UTF-16LE. A surrogate without its partner and an odd
+// last byte read as U+FFFD, so that nothing in the file is silently dropped.
+std::string Utf16LittleEndianToUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  const auto unit = [bytes](std::size_t i) -> char32_t {
+    return static_cast<std::uint8_t>(bytes[i]) | static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+  };
+  const auto isHigh = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto isLow = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const char32_t u = unit(i);
+    if (isHigh(u) && i + 3 < bytes.size() && isLow(unit(i + 2))) {
+      AppendUtf8(text, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+      i += 2;
+    } else {
+      AppendUtf8(text, isHigh(u) || isLow(u) ? ReplacementCharacter : u);
+    }
+  }
+  if (i < bytes.size()) AppendUtf8(text, ReplacementCharacter);
+  return text;
+}
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -130,7 +171,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Every carriage return before the line end goes, so that a line reads the same after it
+    // is written back with a plain line feed.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines.emplace_back(line);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
@@ -143,13 +186,19 @@ bool IsValueLine(std::string_view line) {
   return !line.empty() && (line.front() == '"' || line.front() == '@');
 }
 
-// Long hex data is continued over several lines, each ending in a backslash.
+bool EndsInBackslash(std::string_view line) {
+  line = Trim(line);
+  return !line.empty() && line.back() == '\\';
+}
+
+// Long hex data is continued over several lines, each ending in a backslash. A continuation is
+// never blank: a blank line ends the value, whatever came before it.
 std::vector<std::string> JoinContinuedLines(const std::vector<std::string>& lines) {
   std::vector<std::string> joined;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string line = lines[i];
     if (IsValueLine(line)) {
-      while (!Trim(line).empty() && Trim(line).back() == '\\' && i + 1 < lines.size()) {
+      while (EndsInBackslash(line) && i + 1 < lines.size() && !Trim(lines[i + 1]).empty()) {
         line = std::string(Trim(line));
         line.pop_back();
         line += TrimLeft(lines[++i]);
@@ -206,7 +255,20 @@ std::string FormatValue(const RegFileValue& value) {
   return line + "hex(" + type + "):" + HexBytes(value.Data);
 }
 
+// A line kept as it stood. One that looks like a value continued on the next line was not
+// continued where it was read (a blank line or the end followed it): a blank line after it keeps
+// it from swallowing the line written next.
+std::string KeptLine(const std::string& line) {
+  return line + (IsValueLine(line) && EndsInBackslash(line) ? "\n\n" : "\n");
+}
+
 }  // namespace
+
+std::string RegFileText(std::string_view bytes) {
+  if (bytes.substr(0, 2) == Utf16LittleEndianMark) return Utf16LittleEndianToUtf8(bytes.substr(2));
+  if (bytes.substr(0, 3) == Utf8Mark) bytes.remove_prefix(3);
+  return std::string(bytes);
+}
 
 bool SameRegName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -214,8 +276,8 @@ bool SameRegName(std::string_view a, std::string_view b) {
          });
 }
 
-RegFileDocument ParseRegFile(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+RegFileDocument ParseRegFile(std::string_view bytes) {
+  const std::string text = RegFileText(bytes);
   RegFileDocument document;
   bool headerSeen = false;
   for (const std::string& line : JoinContinuedLines(SplitLines(text))) {
@@ -244,11 +306,11 @@ RegFileDocument ParseRegFile(std::string_view text) {
 
 std::string FormatRegFile(const RegFileDocument& document) {
   std::string text = std::string(Header) + "\n";
-  for (const std::string& line : document.Preamble) text += line + "\n";
+  for (const std::string& line : document.Preamble) text += KeptLine(line);
   for (const RegFileKey& key : document.Keys) {
     text += "\n[" + key.Path + "]\n";
     for (const RegFileLine& line : key.Lines) {
-      text += (line.Value ? FormatValue(*line.Value) : line.Raw) + "\n";
+      text += line.Value ? FormatValue(*line.Value) + "\n" : KeptLine(line.Raw);
     }
   }
   return text + "\n";

@@ -42,8 +42,14 @@ struct RegFileDocument {
   bool operator==(const RegFileDocument&) const = default;
 };
 
-RegFileDocument ParseRegFile(std::string_view text);
+// Reads the bytes of a file: UTF-16LE with its byte-order mark (as regedit exports), or UTF-8
+// or ANSI with or without a UTF-8 mark.
+RegFileDocument ParseRegFile(std::string_view bytes);
+// Always UTF-8 without a mark.
 std::string FormatRegFile(const RegFileDocument& document);
+
+// The file's text as UTF-8 (or ANSI passed through), its byte-order mark removed.
+std::string RegFileText(std::string_view bytes);
 
 // Registry names compare without regard to (ASCII) case.
 bool SameRegName(std::string_view a, std::string_view b);

@@ -1,16 +1,22 @@
 #include "settings/reg_file_registry.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
-// Only for making the temporary file durable before it replaces the old one; standard C++ has
-// no way to ask for that.
+// Only for making the temporary file unique and durable, and for the folder lock; standard C++
+// has no way to ask for those.
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -36,19 +42,100 @@ bool SyncToDisk(std::FILE* file) {
 #endif
 }
 
-bool WriteFileDurably(const fs::path& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.string().c_str(), "wb");
+// Creates a file that did not exist before, named after `target` with a random ending, in the
+// same folder so that the rename stays on one file system. Two programs saving at once each get
+// their own. It is made as fopen would make it (mode 0666 less the umask).
+std::FILE* CreateUniqueTemporary(const fs::path& target, fs::path& temporary) {
+  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937_64 generator{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof Letters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string ending = ".tmp-";
+    for (int i = 0; i < 8; ++i) ending += Letters[letter(generator)];
+    temporary = target;
+    temporary += ending;
+#if defined(_WIN32)
+    const int descriptor = _open(temporary.string().c_str(),
+                                 _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+    const int descriptor =
+        open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+#endif
+    if (descriptor >= 0) {
+      std::FILE* file = fdopen(descriptor, "wb");
+      if (file) return file;
+#if defined(_WIN32)
+      _close(descriptor);
+#else
+      close(descriptor);
+#endif
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      return nullptr;
+    }
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+// Writes the text into a new temporary file beside `target` and syncs it. On failure nothing
+// is left behind.
+bool WriteTemporaryDurably(const fs::path& target, const std::string& text, fs::path& temporary) {
+  std::FILE* file = CreateUniqueTemporary(target, temporary);
   if (!file) return false;
   bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   ok = std::fflush(file) == 0 && ok;
   ok = SyncToDisk(file) && ok;
   ok = std::fclose(file) == 0 && ok;
+  if (!ok) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+  }
   return ok;
 }
 
 }  // namespace
 
 RegFileRegistry::RegFileRegistry(fs::path file) : Path(std::move(file)) {}
+
+RegFileRegistry::~RegFileRegistry() { Unlock(); }
+
+bool RegFileRegistry::Lock(bool createFolder) {
+  if (FolderLock >= 0) return true;
+  const fs::path folder = Path.parent_path();
+  if (folder.empty()) return false;
+  if (createFolder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return false;
+  }
+#if defined(_WIN32)
+  // Windows keeps its settings in the real registry; this file serves one program at a time.
+  FolderLock = 0;
+  return true;
+#else
+  FolderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (FolderLock < 0) return false;
+  while (flock(FolderLock, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      Unlock();
+      return false;
+    }
+  }
+  return true;
+#endif
+}
+
+void RegFileRegistry::Unlock() {
+#if !defined(_WIN32)
+  if (FolderLock >= 0) close(FolderLock);  // closing releases the lock
+#endif
+  FolderLock = -1;
+}
+
+void RegFileRegistry::UnlockWhenNoKeyIsOpen() {
+  if (OpenKeys.empty()) Unlock();
+}
 
 bool RegFileRegistry::ReadDocument(RegFileDocument& document) const {
   std::error_code error;
@@ -68,15 +155,11 @@ bool RegFileRegistry::WriteDocument(const RegFileDocument& document) {
   fs::create_directories(Path.parent_path(), error);
   if (error) return false;
 
-  fs::path temporary = Path;
-  temporary += ".tmp";
-  if (!WriteFileDurably(temporary, FormatRegFile(document))) {
-    fs::remove(temporary, error);
-    return false;
-  }
+  fs::path temporary;
+  if (!WriteTemporaryDurably(Path, FormatRegFile(document), temporary)) return false;
   // The replacement keeps the permissions the user gave the old file.
   const fs::file_status old = fs::status(Path, error);
-  if (!error) fs::permissions(temporary, old.permissions(), error);
+  if (fs::exists(old)) fs::permissions(temporary, old.permissions(), error);
   try {
     ReplaceFile(temporary, Path);
   } catch (const fs::filesystem_error&) {
@@ -97,21 +180,31 @@ RegKey RegFileRegistry::Remember(std::string path, RegAccess access) {
 }
 
 bool RegFileRegistry::CreateKey(const std::string& path, RegAccess access, RegKey& key) {
+  if (!Lock(true)) return false;
   RegFileDocument document;
-  if (!ReadDocument(document)) return false;
   const std::string full = FullKeyPath(path);
-  if (!FindKey(document, full)) {
+  bool ready = ReadDocument(document);
+  if (ready && !FindKey(document, full)) {
     document.Keys.push_back({full, {}});
-    if (!WriteDocument(document)) return false;
+    ready = WriteDocument(document);
+  }
+  if (!ready) {
+    UnlockWhenNoKeyIsOpen();
+    return false;
   }
   key = Remember(full, access);
   return true;
 }
 
 bool RegFileRegistry::OpenKey(const std::string& path, RegAccess access, RegKey& key) {
+  // No folder, no file, no key: there is nothing to lock.
+  if (!Lock(false)) return false;
   RegFileDocument document;
   const std::string full = FullKeyPath(path);
-  if (!ReadDocument(document) || !FindKey(document, full)) return false;
+  if (!ReadDocument(document) || !FindKey(document, full)) {
+    UnlockWhenNoKeyIsOpen();
+    return false;
+  }
   key = Remember(full, access);
   return true;
 }
@@ -158,7 +251,10 @@ bool RegFileRegistry::SetValue(RegKey key, const std::string& name, RegType type
   return WriteDocument(document);
 }
 
-void RegFileRegistry::CloseKey(RegKey key) { OpenKeys.erase(key); }
+void RegFileRegistry::CloseKey(RegKey key) {
+  OpenKeys.erase(key);
+  UnlockWhenNoKeyIsOpen();
+}
 
 fs::path DefaultSettingsFile() {
   fs::path folder;

@@ -1,8 +1,13 @@
 #pragma once
 // The registry of the current user kept in one text file, in the format of a registry export.
 // This is where Linux keeps the settings. Every change rewrites the whole file through a
-// temporary file in the same folder that is synced and then renamed over the old one, so a
-// crash at any moment leaves either the old file or the new one, never a torn one.
+// temporary file of its own in the same folder that is synced and then renamed over the old
+// one, so a crash at any moment leaves either the old file or the new one, never a torn one.
+//
+// Several programs may use the file at once (a dialog's Save and a screensaver creating the
+// key on its first run). Each holds a lock on the file's folder from opening its first key to
+// closing its last, so one program's reads and writes between those never mix with another's:
+// a save of all seven settings lands whole, and nobody writes back a copy read before it.
 
 #include <filesystem>
 #include <map>
@@ -14,6 +19,9 @@
 class RegFileRegistry : public Registry {
  public:
   explicit RegFileRegistry(std::filesystem::path file);
+  ~RegFileRegistry() override;
+  RegFileRegistry(const RegFileRegistry&) = delete;
+  RegFileRegistry& operator=(const RegFileRegistry&) = delete;
 
   bool CreateKey(const std::string& path, RegAccess access, RegKey& key) override;
   bool OpenKey(const std::string& path, RegAccess access, RegKey& key) override;
@@ -41,10 +49,16 @@ class RegFileRegistry : public Registry {
   bool ReadDocument(RegFileDocument& document) const;
   bool WriteDocument(const RegFileDocument& document);
   RegKey Remember(std::string path, RegAccess access);
+  // Waits for the folder's lock, unless this registry already holds it. `createFolder` makes a
+  // missing folder first; without it a missing folder fails.
+  bool Lock(bool createFolder);
+  void Unlock();
+  void UnlockWhenNoKeyIsOpen();
 
   std::filesystem::path Path;
   std::map<RegKey, OpenedKey> OpenKeys;
   RegKey NextKey = 1;
+  int FolderLock = -1;  // the open folder while its lock is held
 };
 
 // ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmark/Benthorix.reg; empty when neither variable gives

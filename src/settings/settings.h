@@ -9,7 +9,7 @@ extern bool Kolizje;             // caterpillars push each other apart
 extern bool Swiatla;             // light shafts are animated
 extern std::int32_t MaxWezy;     // most caterpillars alive at once, 0..10
 extern std::int32_t MaxRobakow;  // most jellyfish alive at once, 1..100
-extern std::int32_t MaxDlWezy;   // caterpillar length bound, 22..300
+extern std::int32_t MaxDlWezy;   // caterpillar length bound; the dialog offers 22..300
 extern std::int32_t DymCoKtory;  // bubble quantity: 0 none, else one request in 11 - N
 
 // Puts every setting back to its default.

@@ -56,6 +56,35 @@ const DialogControl* FindDialogControl(std::string_view name) {
   return nullptr;
 }
 
+int ScaleToDpi(int pixels, int dpi) {
+  const long long scaled = static_cast<long long>(pixels) * dpi;
+  return static_cast<int>((scaled + (scaled < 0 ? -DesignDpi : DesignDpi) / 2) / DesignDpi);
+}
+
+DialogRect ControlBounds(const DialogControl& control, int dpi) {
+  return {ScaleToDpi(control.Left, dpi), ScaleToDpi(control.Top, dpi),
+          ScaleToDpi(control.Width, dpi), ScaleToDpi(control.Height, dpi)};
+}
+
+bool SizesToText(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::ValueLabel ||
+         kind == ControlKind::LinkLabel;
+}
+
+DialogRect LabelBoundsForText(const DialogControl& control, int dpi, int textWidth,
+                              int textHeight) {
+  DialogRect bounds = ControlBounds(control, dpi);
+  if (control.Kind == ControlKind::ValueLabel) {
+    // The right edge of the designed box, measured from the design's own left and width so
+    // that rounding cannot move it by a pixel from one text to the next.
+    const int right = ScaleToDpi(control.Left + control.Width, dpi);
+    bounds.Left = right - textWidth;
+  }
+  bounds.Width = textWidth;
+  bounds.Height = textHeight;
+  return bounds;
+}
+
 const std::array<const char*, 9> DialogTabOrder = {
     "BtnAnuluj", "trJasnosc",    "BtnZapisz",   "chKolizje",    "chSwiatla",
     "trMaxWezy", "trMaxRobakow", "trMaxDlWezy", "trDymCoKtory",

@@ -69,6 +69,31 @@ extern const std::array<DialogControl, 20> DialogControls;
 // nullptr for an unknown name.
 const DialogControl* FindDialogControl(std::string_view name);
 
+// ---- Layout on a screen of any DPI ----
+
+// The layout above is in pixels of a screen of this many dots per inch; on a denser screen
+// every position, size and the font grow in proportion.
+inline constexpr int DesignDpi = 96;
+
+struct DialogRect {
+  int Left, Top, Width, Height;
+
+  bool operator==(const DialogRect&) const = default;
+};
+
+// A length of the layout on a screen of `dpi`, rounded to the nearest pixel.
+int ScaleToDpi(int pixels, int dpi);
+
+// The control's designed place and size on a screen of `dpi`.
+DialogRect ControlBounds(const DialogControl& control, int dpi);
+
+// Labels size themselves to their text, which is longer at run time than the space the layout
+// gives some of them: a left-aligned label keeps its left edge, a right-aligned value label its
+// right edge, so that the value labels stay aligned however long their text grows.
+bool SizesToText(ControlKind kind);
+DialogRect LabelBoundsForText(const DialogControl& control, int dpi, int textWidth,
+                              int textHeight);
+
 inline constexpr const char* DefaultButton = "BtnZapisz";  // Enter, unless a button has focus
 inline constexpr const char* CancelButton = "BtnAnuluj";   // Esc
 

@@ -61,11 +61,14 @@ void WriteInteger(Registry& registry, RegKey key, const char* name, std::int32_t
   }
 }
 
-// The world divides by 11 - DymCoKtory and draws a segment count below MaxDlWezy - 20, so
-// values stored by other means outside those bounds would break it.
+// Values stored by other means than the dialog are used as stored, except the two the world
+// cannot live with. The bubble quantity makes one particle in 11 - DymCoKtory requests, so it
+// needs 0..10: a negative one means no bubbles, one above 10 every request. A caterpillar gets
+// 20 + Random(MaxDlWezy - 20) segments, so the length bound needs at least 21 to draw from, and
+// a huge one would build caterpillars of millions of segments.
 void MendLoadedSettings() {
   DymCoKtory = std::clamp(DymCoKtory, 0, 10);
-  MaxDlWezy = std::max(MaxDlWezy, 22);
+  MaxDlWezy = std::clamp(MaxDlWezy, ShortestLoadedMaxDlWezy, LongestLoadedMaxDlWezy);
 }
 
 }  // namespace

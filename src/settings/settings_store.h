@@ -2,6 +2,7 @@
 // Reading and writing the seven settings in the registry of the current user, key
 // \Software\Quillmark\Benthorix, each a 4-byte DWORD named after its variable.
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "settings/registry.h"
@@ -15,11 +16,19 @@ class RegistryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The caterpillar lengths a stored MaxDlWezy is kept within. 21 is the least that gives a
+// length at all (always 20 segments). 1000 lets a hand-edited file ask for caterpillars more
+// than three times the dialog's longest (300), while ten of them stay a few thousand segments
+// (under a megabyte, and a tick of well under a millisecond) instead of the millions a stored
+// 2147483647 would ask for.
+inline constexpr std::int32_t ShortestLoadedMaxDlWezy = 21;
+inline constexpr std::int32_t LongestLoadedMaxDlWezy = 1000;
+
 // Sets the seven variables to their defaults, then to whatever the registry holds, creating the
 // empty key when it is missing. A key that cannot be created or opened keeps the defaults.
 // Throws RegistryError for a value of the wrong type or size. Two stored values that would break
-// the world are mended into the dialog's range: DymCoKtory into 0..10 and a MaxDlWezy below 22
-// to 22; everything else is used as stored.
+// the world are mended: DymCoKtory into 0..10 and MaxDlWezy into 21..1000 (above); everything
+// else, every value the dialog can store included, is used as stored.
 void LoadSettings(Registry& registry);
 
 // Copies the dialog's values into the variables, then writes all seven. A key that cannot be

@@ -6,13 +6,11 @@
 
 void EmitParticle(const TVector4f& colour, std::uint8_t kind, std::uint8_t textureSlot, double x,
                   double y, double z, double size) {
+  // One request in 11 - N makes a particle. Loading the settings keeps N within 0..10.
   const std::int32_t n = DymCoKtory;
   if (n == 0) return;
-  // One request in 11 - N makes a particle. A stored quantity above 10 would make that period
-  // zero or negative; treat it as the largest quantity, every request.
-  const std::int32_t period = n >= 10 ? 1 : 11 - n;
   ++ParticleEmitCounter;
-  if (ParticleEmitCounter % period != 0) return;
+  if (ParticleEmitCounter % (11 - n) != 0) return;
   ParticleEmitCounter = 0;
 
   TParticle p;

@@ -1,9 +1,9 @@
 # Shared by the Wine tests of Benthorix.scr. A test script sources this file with two arguments,
-# the Windows build folder (Benthorix.scr, preview_host.exe) and the x11_probe helper of the
-# native build, and runs with WINEPREFIX naming a prefix made by make_prefix.sh. It then owns a
-# private Xvfb on a free display and the helpers below. Everything it starts is stopped by
-# process id when the script ends, and it waits for the prefix's Wine server to go, so that the
-# next test starts one of its own on its own display.
+# the Windows build folder (Benthorix.scr and the helpers preview_host.exe and window_probe.exe)
+# and the x11_probe helper of the native build, and runs with WINEPREFIX naming a prefix made by
+# make_prefix.sh. It then owns a private Xvfb on a free display and the helpers below. Everything
+# it starts is stopped by process id when the script ends, and it waits for the prefix's Wine
+# server to go, so that the next test starts one of its own on its own display.
 #
 # Message boxes: every box's text also goes to the program's standard error, which the tests
 # read; a box is closed as a user would, by focusing it and pressing Return (xdotool).
@@ -43,19 +43,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for file in "$SCR" "$PREVIEW_HOST"; do
+WINDOW_PROBE=$WINDOWS_BUILD/window_probe.exe
+for file in "$SCR" "$PREVIEW_HOST" "$WINDOW_PROBE"; do
   [ -f "$file" ] || fail "$file is missing: build the Windows tree first (scripts/test does)"
 done
 [ -f "$WINEPREFIX/system.reg" ] || fail "no Wine prefix in $WINEPREFIX: run make_prefix.sh first"
 
-# start_xvfb: a new Xvfb, which DISPLAY then names. The previous test's Wine server, if still
-# there, belongs to another display: wait for it to go first.
+# start_xvfb: a new Xvfb of XVFB_SCREEN (default 640x480x24), which DISPLAY then names. The
+# previous test's Wine server, if still there, belongs to another display: wait for it to go
+# first.
 start_xvfb() {
   command -v Xvfb >/dev/null || fail "Xvfb is missing: run scripts/setup"
   command -v xdotool >/dev/null || fail "xdotool is missing: run scripts/setup"
   timeout 60 wineserver -w 2>/dev/null || true
   rm -f "$WORK/display"
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x480x24}" -nolisten tcp -noreset 3>"$WORK/display" \
     2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   wait_for 15 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"

@@ -35,6 +35,47 @@ TEST(SettingsDialog, StringTable) {
   EXPECT_EQ(DialogText(65342), "");
 }
 
+TEST(SettingsDialog, LayoutGrowsWithTheScreensDpi) {
+  struct Case {
+    const char* Control;
+    int Dpi;
+    DialogRect Expected;
+  };
+  const Case cases[] = {
+      {"LbStrJasnosc", 96, {8, 8, 49, 13}},     {"LbStrJasnosc", 144, {12, 12, 74, 20}},
+      {"LbStrJasnosc", 192, {16, 16, 98, 26}},  {"trJasnosc", 120, {4, 30, 451, 33}},
+      {"BtnAnuluj", 144, {434, 422, 113, 32}},  {"trMaxDlWezy", 144, {3, 240, 542, 39}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ControlBounds(*FindDialogControl(c.Control), c.Dpi), c.Expected)
+        << c.Control << " at " << c.Dpi;
+  EXPECT_EQ(ScaleToDpi(DialogClientWidth, 144), 554);
+  EXPECT_EQ(ScaleToDpi(DialogClientHeight, 144), 488);
+  EXPECT_EQ(ScaleToDpi(DialogFontHeight, 144), 17);
+}
+
+TEST(SettingsDialog, LabelsFitTheirTextAndValueLabelsKeepTheirRightEdge) {
+  for (const DialogControl& control : DialogControls) {
+    const bool label = control.Kind == ControlKind::Label ||
+                       control.Kind == ControlKind::ValueLabel ||
+                       control.Kind == ControlKind::LinkLabel;
+    EXPECT_EQ(SizesToText(control.Kind), label) << control.Name;
+  }
+  for (int dpi : {96, 144, 192}) {
+    const DialogControl& name = *FindDialogControl("LbStrMaxDlWezy");
+    EXPECT_EQ(LabelBoundsForText(name, dpi, 300, 40),
+              (DialogRect{ScaleToDpi(10, dpi), ScaleToDpi(144, dpi), 300, 40}));
+    // Whatever the text's width, the right edge stays where the layout put it.
+    const DialogControl& value = *FindDialogControl("LabMaxDlWezy");
+    for (int width : {1, 20, 29, 45, 80}) {
+      const DialogRect bounds = LabelBoundsForText(value, dpi, width, 15);
+      EXPECT_EQ(bounds.Left + bounds.Width, ScaleToDpi(334 + 28, dpi)) << dpi << " " << width;
+      EXPECT_EQ(bounds.Width, width);
+      EXPECT_EQ(bounds.Top, ScaleToDpi(144, dpi));
+    }
+  }
+}
+
 TEST(SettingsDialog, TablesAgreeWithEachOther) {
   std::set<std::string_view> names;
   for (const DialogControl& control : DialogControls) {

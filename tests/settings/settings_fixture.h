@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "settings/reg_file_registry.h"
 #include "settings/settings.h"
@@ -33,6 +35,15 @@ class SettingsFolder : public testing::Test {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+
+  // The names of the files in the settings file's folder, sorted.
+  std::vector<std::string> FilesBesideSettings() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(File.parent_path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   // The settings file holding the one key and the given value lines.

@@ -2,14 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "settings/reg_file_format.h"
 #include "settings/reg_file_registry.h"
 #include "settings_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* KeyInFile = "HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix";
 
@@ -85,11 +96,17 @@ TEST_F(SettingsStore, ValuesThatWouldBreakTheWorldAreMended) {
       {"\"DymCoKtory\"=dword:fffffffd", &DymCoKtory, 0},   // -3
       {"\"DymCoKtory\"=dword:0000000a", &DymCoKtory, 10},
       {"\"DymCoKtory\"=dword:00000000", &DymCoKtory, 0},
-      {"\"MaxDlWezy\"=dword:00000005", &MaxDlWezy, 22},
-      {"\"MaxDlWezy\"=dword:00000015", &MaxDlWezy, 22},  // 21
-      {"\"MaxDlWezy\"=dword:80000000", &MaxDlWezy, 22},
-      {"\"MaxDlWezy\"=dword:00000016", &MaxDlWezy, 22},
+      {"\"MaxDlWezy\"=dword:00000005", &MaxDlWezy, 21},
+      {"\"MaxDlWezy\"=dword:00000014", &MaxDlWezy, 21},  // 20: no length to draw from
+      {"\"MaxDlWezy\"=dword:00000015", &MaxDlWezy, 21},  // always 20 segments
+      {"\"MaxDlWezy\"=dword:80000000", &MaxDlWezy, 21},
+      {"\"MaxDlWezy\"=dword:00000016", &MaxDlWezy, 22},  // the dialog's range is kept
+      {"\"MaxDlWezy\"=dword:0000012c", &MaxDlWezy, 300},
       {"\"MaxDlWezy\"=dword:000001f4", &MaxDlWezy, 500},  // long is harmless
+      {"\"MaxDlWezy\"=dword:000003e8", &MaxDlWezy, 1000},
+      {"\"MaxDlWezy\"=dword:000003e9", &MaxDlWezy, 1000},
+      {"\"MaxDlWezy\"=dword:000f4240", &MaxDlWezy, 1000},  // a million
+      {"\"MaxDlWezy\"=dword:7fffffff", &MaxDlWezy, 1000},
   };
   for (const Case& c : cases) {
     WriteSettingsFile(KeyWith(std::string(c.Line) + "\n"));
@@ -147,15 +164,124 @@ TEST_F(SettingsStore, UnwritableFolderKeepsDefaultsOnLoadAndFailsSave) {
 TEST_F(SettingsStore, FailedWriteLeavesTheOldFileAsItWas) {
   const std::string old = KeyWith(SevenValues);
   WriteSettingsFile(old);
-  // A folder where the temporary file should go: even root cannot write it.
-  std::filesystem::path temporary = File;
-  temporary += ".tmp";
-  std::filesystem::create_directory(temporary);
 
+  // A file size limit, as a full disk would, cuts the temporary file short; even root is held
+  // to it. The signal it raises is ignored, so the write itself reports the failure.
   RegFileRegistry registry(File);
-  EXPECT_EQ(ErrorOf([&] { SaveSettings(registry, SettingsDialogValues{}); }),
-            "Failed to set data for 'Jasnosc'");
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const std::string error = ErrorOf([&] { SaveSettings(registry, SettingsDialogValues{}); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedSignal);
+
+  EXPECT_EQ(error, "Failed to set data for 'Jasnosc'");
   EXPECT_EQ(ReadSettingsFile(), old);
+  EXPECT_EQ(FilesBesideSettings(), std::vector<std::string>{"Benthorix.reg"});
+}
+
+TEST_F(SettingsStore, SavesKeepTheFilePermissions) {
+  struct Case {
+    std::optional<fs::perms> Before;  // none: the first save makes the file
+    mode_t Umask;
+    fs::perms After;
+  };
+  using enum fs::perms;
+  const Case cases[] = {
+      {owner_read | owner_write, 022, owner_read | owner_write},
+      {owner_read | owner_write | group_read, 077, owner_read | owner_write | group_read},
+      {std::nullopt, 022, owner_read | owner_write | group_read | others_read},
+      {std::nullopt, 077, owner_read | owner_write},
+  };
+  for (const Case& c : cases) {
+    fs::remove(File);
+    if (c.Before) {
+      WriteSettingsFile(KeyWith(SevenValues));
+      fs::permissions(File, *c.Before);
+    }
+    const mode_t savedUmask = umask(c.Umask);
+    RegFileRegistry registry(File);
+    SaveSettings(registry, SettingsDialogValues{});
+    umask(savedUmask);
+    EXPECT_EQ(fs::status(File).permissions(), c.After)
+        << "umask " << std::oct << c.Umask << (c.Before ? ", file there before" : ", new file");
+  }
+}
+
+// The seven values one writer saves, all different from every other writer's where a setting
+// has room for that.
+SettingsDialogValues WriterValues(int writer) {
+  return {writer, writer % 2 == 0, writer % 2 == 1, writer, 10 + writer, 22 + writer, writer};
+}
+
+std::string SevenLinesOf(const SettingsDialogValues& v) {
+  char lines[512];
+  std::snprintf(lines, sizeof lines,
+                "\"Jasnosc\"=dword:%08x\n\"Kolizje\"=dword:%08x\n\"Swiatla\"=dword:%08x\n"
+                "\"MaxWezy\"=dword:%08x\n\"MaxRobakow\"=dword:%08x\n\"MaxDlWezy\"=dword:%08x\n"
+                "\"DymCoKtory\"=dword:%08x\n",
+                v.Jasnosc, v.Kolizje ? 1 : 0, v.Swiatla ? 1 : 0, v.MaxWezy, v.MaxRobakow,
+                v.MaxDlWezy, v.DymCoKtory);
+  return lines;
+}
+
+// Several programs save at the same moment, and one more starts the screensaver for the first
+// time (which creates the key), in separate processes released together, again and again. Each
+// time the file must be whole and hold all seven values of one saver, with no temporary file
+// left behind.
+TEST_F(SettingsStore, SavesAtOnceEachLandWhole) {
+  constexpr int Savers = 4;
+  constexpr int Rounds = 20;
+  for (int round = 0; round < Rounds; ++round) {
+    // Every other round is a first run: no file at all.
+    if (round % 2 == 0) {
+      fs::remove(File);
+    } else {
+      WriteSettingsFile(KeyWith(SevenLinesOf(WriterValues(0))));
+    }
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int writer = 0; writer <= Savers; ++writer) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(start[1]);
+        char go;
+        while (read(start[0], &go, 1) < 0 && errno == EINTR) {
+        }
+        try {
+          RegFileRegistry registry(File);
+          if (writer == 0) {
+            LoadSettings(registry);
+          } else {
+            SaveSettings(registry, WriterValues(writer));
+          }
+        } catch (...) {
+          _exit(1);
+        }
+        _exit(0);
+      }
+      children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);  // every child reads the end of the pipe at once: go
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+
+    const std::string text = ReadSettingsFile();
+    bool oneSaversValues = false;
+    for (int writer = 1; writer <= Savers; ++writer)
+      oneSaversValues = oneSaversValues || text == KeyWith(SevenLinesOf(WriterValues(writer)));
+    ASSERT_TRUE(oneSaversValues) << "round " << round << ":\n" << text;
+    ASSERT_EQ(FilesBesideSettings(), std::vector<std::string>{"Benthorix.reg"}) << "round " << round;
+  }
 }
 
 // Stops every write just before its rename, as a crash there would.
@@ -185,9 +311,7 @@ TEST_F(SettingsStore, SaveInterruptedBeforeTheRenameLosesNothing) {
   EXPECT_EQ(ErrorOf([&] { SaveSettings(registry, values); }), "Failed to set data for 'Jasnosc'");
   EXPECT_EQ(ReadSettingsFile(), old);
   EXPECT_NE(registry.Prepared.find("\"Jasnosc\"=dword:00000009"), std::string::npos);
-  std::filesystem::path temporary = File;
-  temporary += ".tmp";
-  EXPECT_FALSE(std::filesystem::exists(temporary));
+  EXPECT_EQ(FilesBesideSettings(), std::vector<std::string>{"Benthorix.reg"});
 }
 
 TEST_F(SettingsStore, SaveKeepsWhatItDoesNotOwn) {
@@ -224,6 +348,36 @@ TEST_F(SettingsStore, SaveKeepsWhatItDoesNotOwn) {
             "\"DymCoKtory\"=dword:00000001\n\n"
             "[HKEY_CURRENT_USER\\Software\\Quillmark\\Other]\n"
             "\"X\"=dword:00000002\n\n");
+}
+
+// Settings copied from another machine with regedit arrive as UTF-16; the next save writes the
+// file as this program always does.
+TEST_F(SettingsStore, LoadsARegeditExportAndSavesItAsUtf8) {
+  const std::u16string exported =
+      u"Windows Registry Editor Version 5.00\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\r\n"
+      u"\"Jasnosc\"=dword:00000006\r\n"
+      u"\"MaxDlWezy\"=dword:0000012c\r\n"
+      u"\"Note\"=\"\u00E9t\u00E9\"\r\n\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : exported) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  WriteSettingsFile(bytes);
+  ScrambleSettings();
+  RegFileRegistry registry(File);
+  LoadSettings(registry);
+  EXPECT_EQ(Jasnosc, 6);
+  EXPECT_EQ(MaxDlWezy, 300);
+  EXPECT_EQ(MaxWezy, 5);
+
+  SaveSettings(registry, DialogValuesFromSettings());
+  EXPECT_EQ(ReadSettingsFile(), KeyWith("\"Jasnosc\"=dword:00000006\n"
+                                        "\"MaxDlWezy\"=dword:0000012c\n"
+                                        "\"Note\"=\"\xC3\xA9t\xC3\xA9\"\n"
+                                        "\"Kolizje\"=dword:00000001\n"
+                                        "\"Swiatla\"=dword:00000001\n"
+                                        "\"MaxWezy\"=dword:00000005\n"
+                                        "\"MaxRobakow\"=dword:0000001e\n"
+                                        "\"DymCoKtory\"=dword:00000001\n"));
 }
 
 TEST_F(SettingsStore, SavedSettingsLoadBack) {

@@ -15,8 +15,7 @@ class Particles : public WorldTest {
 
 TEST_F(Particles, QuantitySettingThinsRequests) {
   struct Case { std::int32_t quantity; int requests; std::size_t made; };
-  const Case cases[] = {{0, 100, 0}, {1, 9, 0}, {1, 10, 1}, {1, 30, 3}, {10, 7, 7},
-                        {5, 12, 2},  {40, 5, 5}, {-3, 14, 1}};
+  const Case cases[] = {{0, 100, 0}, {1, 9, 0}, {1, 10, 1}, {1, 30, 3}, {10, 7, 7}, {5, 12, 2}};
   for (const Case& c : cases) {
     ParticleList.clear();
     ParticleEmitCounter = 0;

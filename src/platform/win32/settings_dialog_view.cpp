@@ -5,7 +5,9 @@
 #include <commctrl.h>
 
 #include <array>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "host/message_box.h"
 #include "host/platform.h"
@@ -20,7 +22,8 @@ constexpr COLORREF BackgroundColour = RGB(0, 0, 0);
 constexpr int FirstControlId = 100;  // the others are numbered after their row in the table
 
 // A dialog with no controls of its own: they are made in pixels once it exists, since a
-// template counts in dialog units, which depend on the font.
+// template counts in dialog units, which depend on the font, and the layout is scaled by the
+// screen's DPI instead.
 struct alignas(4) EmptyDialogTemplate {
   DLGTEMPLATE Header;
   WORD Menu = 0;
@@ -32,10 +35,58 @@ struct TCfgFrm {
   Registry* Store = nullptr;
   HWND Dialog = nullptr;
   std::array<HWND, DialogControls.size()> Controls{};
+  int Dpi = DesignDpi;  // of the screen the dialog is on
   HFONT Font = nullptr;
   HFONT LinkFont = nullptr;
   HBRUSH Background = nullptr;
 };
+
+// Functions of newer systems, looked up at run time so that the program still starts on older
+// ones, which then lay the dialog out at the system's DPI.
+template <typename Function>
+Function User32Function(const char* name) {
+  const FARPROC address = GetProcAddress(GetModuleHandleA("user32.dll"), name);
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(address));
+}
+
+int SystemDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : DesignDpi;
+}
+
+// The DPI of the screen the window is on.
+int WindowDpi(HWND window) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+  const UINT dpi = getDpiForWindow ? getDpiForWindow(window) : 0;
+  return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
+}
+
+// The dialog lays itself out again when it moves to a screen of another DPI; the system's own
+// rescaling of dialogs would scale it a second time.
+void TakeOverDpiChanges(HWND dialog) {
+  using SetBehaviourFunction =
+      BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
+  static const auto setBehaviour = User32Function<SetBehaviourFunction>("SetDialogDpiChangeBehavior");
+  if (setBehaviour) setBehaviour(dialog, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
+}
+
+HFONT DialogFontAt(int dpi, bool underlined) {
+  return CreateFontA(-ScaleToDpi(DialogFontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, underlined,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, DialogFontName);
+}
+
+// The dialog's two fonts for its DPI. Returns the ones they replace, still selected into the
+// controls until the new ones are handed out.
+std::pair<HFONT, HFONT> MakeFonts(TCfgFrm& form) {
+  const std::pair<HFONT, HFONT> previous{form.Font, form.LinkFont};
+  form.Font = DialogFontAt(form.Dpi, false);
+  form.LinkFont = DialogFontAt(form.Dpi, true);
+  return previous;
+}
 
 std::string StringResource(int id) {
   char text[256] = {};
@@ -57,12 +108,13 @@ HWND Control(const TCfgFrm& form, std::string_view name) {
 DWORD StyleOf(const DialogControl& control, bool tabStop) {
   DWORD style = WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0);
   switch (control.Kind) {
+    // A label is exactly as wide as its text: a word that wrapped would vanish below it.
     case ControlKind::Label:
-      return style | SS_LEFT;
+      return style | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     case ControlKind::ValueLabel:
-      return style | SS_RIGHT;
+      return style | SS_RIGHT | SS_NOPREFIX;
     case ControlKind::LinkLabel:
-      return style | SS_LEFT | SS_NOTIFY;
+      return style | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
     case ControlKind::TrackBar:
       // Both-sided with no ticks: a plain rectangular thumb with no pointer.
       return style | TBS_HORZ | TBS_NOTICKS | TBS_BOTH | TBS_FIXEDLENGTH;
@@ -87,26 +139,58 @@ const char* ClassOf(ControlKind kind) {
   }
 }
 
+HWND ControlWindow(const TCfgFrm& form, const DialogControl& control) {
+  return form.Controls[static_cast<std::size_t>(&control - DialogControls.data())];
+}
+
+HFONT FontOf(const TCfgFrm& form, const DialogControl& control) {
+  return control.Kind == ControlKind::LinkLabel ? form.LinkFont : form.Font;
+}
+
+// Puts the control at its place for the dialog's DPI, a label sized to the text it now holds.
+void PlaceControl(const TCfgFrm& form, const DialogControl& control) {
+  HWND window = ControlWindow(form, control);
+  DialogRect bounds = ControlBounds(control, form.Dpi);
+  if (SizesToText(control.Kind)) {
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, FontOf(form, control));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    bounds = LabelBoundsForText(control, form.Dpi, extent.cx, extent.cy);
+  }
+  SetWindowPos(window, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Fonts and places for the dialog's DPI, for every control.
+void LayOutControls(const TCfgFrm& form) {
+  for (const DialogControl& control : DialogControls) {
+    HWND window = ControlWindow(form, control);
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(form, control)), TRUE);
+    if (control.Kind == ControlKind::TrackBar)
+      SendMessageA(window, TBM_SETTHUMBLENGTH, ScaleToDpi(TrackBarThumbLength, form.Dpi), 0);
+    PlaceControl(form, control);
+  }
+}
+
 void MakeControl(TCfgFrm& form, const DialogControl& control, bool tabStop) {
   const std::string text = control.Kind == ControlKind::LinkLabel ? CreditText
                            : control.TextId != 0                   ? StringResource(control.TextId)
                                                                    : std::string();
   HWND window = CreateWindowExA(
-      0, ClassOf(control.Kind), text.c_str(), StyleOf(control, tabStop), control.Left,
-      control.Top, control.Width, control.Height, form.Dialog,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control))),
+      0, ClassOf(control.Kind), text.c_str(), StyleOf(control, tabStop), 0, 0, 0, 0,
+      form.Dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control))),
       GetModuleHandleA(nullptr), nullptr);
   form.Controls[static_cast<std::size_t>(&control - DialogControls.data())] = window;
-  SendMessageA(window, WM_SETFONT,
-               reinterpret_cast<WPARAM>(control.Kind == ControlKind::LinkLabel ? form.LinkFont
-                                                                               : form.Font),
-               FALSE);
   if (control.Kind == ControlKind::TrackBar) {
     SendMessageA(window, TBM_SETRANGEMIN, FALSE, control.Min);
     SendMessageA(window, TBM_SETRANGEMAX, FALSE, control.Max);
     SendMessageA(window, TBM_SETLINESIZE, 0, TrackBarLineStep);
     SendMessageA(window, TBM_SETPAGESIZE, 0, TrackBarPageStep);
-    SendMessageA(window, TBM_SETTHUMBLENGTH, TrackBarThumbLength, 0);
   }
 }
 
@@ -135,6 +219,7 @@ void TrackBarChange(const TCfgFrm& form, const TrackBarBinding& binding) {
                                ? StringResource(StrNone)
                                : ValueLabelText(binding, position);
   SetWindowTextA(Control(form, binding.ValueLabel), text.c_str());
+  PlaceControl(form, *FindDialogControl(binding.ValueLabel));
 }
 
 SettingsDialogValues ControlValues(const TCfgFrm& form) {
@@ -147,16 +232,40 @@ SettingsDialogValues ControlValues(const TCfgFrm& form) {
   return values;
 }
 
-// The designed client size, wherever the system puts the dialog.
-void SizeDialog(HWND dialog) {
-  RECT frame = {0, 0, DialogClientWidth, DialogClientHeight};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  SetWindowPos(dialog, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+// The designed client size at the dialog's DPI. The frame around it is the system's, at the
+// same DPI where the system can say so.
+SIZE DialogFrameSize(const TCfgFrm& form) {
+  RECT frame = {0, 0, ScaleToDpi(DialogClientWidth, form.Dpi),
+                ScaleToDpi(DialogClientHeight, form.Dpi)};
+  const auto style = static_cast<DWORD>(GetWindowLongA(form.Dialog, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongA(form.Dialog, GWL_EXSTYLE));
+  using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = User32Function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
+  if (!adjustForDpi || !adjustForDpi(&frame, style, FALSE, exStyle, static_cast<UINT>(form.Dpi)))
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Centred on the screen, wherever the system would have put it.
+void SizeDialog(const TCfgFrm& form) {
+  const SIZE size = DialogFrameSize(form);
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
+  SetWindowPos(form.Dialog, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Moved to a screen of another DPI: new fonts, every control in its new place, and the size
+// for that DPI where the system suggests the dialog should go.
+void DpiChanged(TCfgFrm& form, int dpi, const RECT& suggested) {
+  form.Dpi = dpi;
+  const auto [previousFont, previousLinkFont] = MakeFonts(form);
+  LayOutControls(form);
+  DeleteObject(previousFont);
+  DeleteObject(previousLinkFont);
+  const SIZE size = DialogFrameSize(form);
+  SetWindowPos(form.Dialog, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(form.Dialog, nullptr, TRUE);
 }
 
 void FormCreate(TCfgFrm& form) {
@@ -192,8 +301,12 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       form = reinterpret_cast<TCfgFrm*>(lParam);
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
       form->Dialog = dialog;
-      SizeDialog(dialog);
+      form->Dpi = WindowDpi(dialog);
+      TakeOverDpiChanges(dialog);
+      MakeFonts(*form);
+      SizeDialog(*form);
       BuildControls(*form);
+      LayOutControls(*form);
       SendMessageA(dialog, DM_SETDEFID, IDOK, 0);
       FormCreate(*form);
       // The first of the tab order starts with the focus; as the focused button it is also
@@ -215,6 +328,9 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
       }
       return FALSE;
+    case WM_DPICHANGED:
+      DpiChanged(*form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return TRUE;
     case WM_HSCROLL:
       for (const TrackBarBinding& binding : TrackBarBindings)
         if (reinterpret_cast<HWND>(lParam) == Control(*form, binding.Bar))
@@ -247,12 +363,6 @@ int RunSettingsDialog(Registry& registry) {
 
   TCfgFrm form;
   form.Store = &registry;
-  form.Font = CreateFontA(-DialogFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                          DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                          DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, DialogFontName);
-  form.LinkFont = CreateFontA(-DialogFontHeight, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, DialogFontName);
   form.Background = CreateSolidBrush(BackgroundColour);
 
   // Single border, close box only: no minimise or maximise box, not resizable.

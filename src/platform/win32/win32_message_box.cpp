@@ -7,7 +7,10 @@
 
 #include "host/platform.h"
 
+// Failures that end the program or a save come captioned "Error" and carry the error icon and
+// its sound. Every other box (the texture loader's "ERROR" and "Invalid Image") is a plain box
+// with OK: start-up goes on after it, and nothing about it is alarming.
 void ShowSystemMessageBox(const std::string& text, const std::string& caption) {
-  const UINT icon = caption == "Error" ? MB_ICONERROR : MB_ICONINFORMATION;
-  MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | icon);
+  const UINT style = caption == "Error" ? MB_OK | MB_ICONERROR : MB_OK;
+  MessageBoxA(nullptr, text.c_str(), caption.c_str(), style);
 }
