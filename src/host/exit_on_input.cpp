@@ -10,9 +10,14 @@ std::int64_t Distance(std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
-bool ExitOnInputRule::Ends(const InputEvent& event) const {
+bool ExitOnInputRule::Ends(const InputEvent& event) {
   switch (event.Kind) {
     case InputKind::PointerMoved:
+      if (!StartKnown) {
+        Start = event.Pointer;
+        StartKnown = true;
+        return false;
+      }
       return Distance(event.Pointer.X, Start.X) > PointerSlack ||
              Distance(event.Pointer.Y, Start.Y) > PointerSlack;
     case InputKind::KeyPressed:

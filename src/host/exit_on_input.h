@@ -33,14 +33,22 @@ class ExitOnInputRule {
   // that shakes or a mouse that drifts does not wake the screen.
   static constexpr std::int32_t PointerSlack = 15;  // pixels
 
-  explicit ExitOnInputRule(ScreenPoint start) : Start(start) {}
+  explicit ExitOnInputRule(ScreenPoint start) : Start(start), StartKnown(true) {}
 
-  // True when the event ends the screensaver. The reference point never moves: many small
-  // moves that add up to more than the slack end it too.
-  bool Ends(const InputEvent& event) const;
+  // For when the system cannot say where the pointer is as the window appears: the first
+  // pointer move becomes the reference point (and does not end the screensaver); keys and
+  // activation changes end it as usual.
+  static ExitOnInputRule WithStartUnknown() { return ExitOnInputRule(); }
+
+  // True when the event ends the screensaver. Once known, the reference point never moves:
+  // many small moves that add up to more than the slack end it too.
+  bool Ends(const InputEvent& event);
 
   ScreenPoint StartPoint() const { return Start; }
 
  private:
+  ExitOnInputRule() = default;
+
   ScreenPoint Start;
+  bool StartKnown = false;
 };

@@ -5,6 +5,7 @@
 
 #include "host/message_box.h"
 #include "host/world_tick.h"
+#include "settings/settings.h"
 #include "render/renderer.h"
 
 namespace {
@@ -72,6 +73,14 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
 void ScreenSaverSession::ReportFailure() {
   ShowMessageBox(Failure, "Error");
   End(1);
+}
+
+void ScreenSaverSession::SetMonitors(const TScreenRect& window,
+                                     const std::vector<TScreenRect>& monitors) {
+  const MonitorArrangement arrangement = Monitors == MonitorsSetting::Span
+                                             ? MonitorArrangement::Span
+                                             : MonitorArrangement::Each;
+  SetRendererViews(LayOutViews(window, monitors, arrangement));
 }
 
 void ScreenSaverSession::Resized(std::int32_t width, std::int32_t height) {

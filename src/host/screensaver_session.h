@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/command_line.h"
 #include "host/frame_clock.h"
 #include "host/platform.h"
+#include "render/view_layout.h"
 
 // The text the user is shown for each GL set-up failure; empty for ContextCurrent.
 const char* GlSetupFailureText(GlSetupResult result);
@@ -61,6 +63,11 @@ class ScreenSaverSession {
 
   // The window's drawing area has a new size.
   void Resized(std::int32_t width, std::int32_t height);
+
+  // Full screen over the monitors: the window's rectangle and each monitor's, in screen pixels.
+  // Each monitor gets its own view, or its section of one spanning view, as the stored
+  // Monitors setting says. A preview never calls it: it stays one view.
+  void SetMonitors(const TScreenRect& window, const std::vector<TScreenRect>& monitors);
 
   // One idle pass of the frame clock at ClockReading(). The platform skips it while it must
   // not draw (a message box is open over the window, say).

@@ -49,7 +49,7 @@ void ApplyCamera() {
 }
 
 void SetupFrame() {
-  SetProjection(MainWindowWidth, MainWindowHeight);
+  ApplyFrameProjection();
   const TVector4f c = WaterColour;  // one copy serves the whole set-up
   glLightModelfv(GL_LIGHT_MODEL_AMBIENT, &c.x);
   glEnable(GL_LIGHTING);

@@ -5,6 +5,8 @@
 
 std::int32_t MainWindowWidth = 1;
 std::int32_t MainWindowHeight = 1;
+std::vector<TView> WindowViews;
+const TView* CurrentView = nullptr;
 
 void SetProjection(std::int32_t width, std::int32_t height) {
   if (height == 0) height = 1;
@@ -14,4 +16,25 @@ void SetProjection(std::int32_t width, std::int32_t height) {
   gluPerspective(50.0, static_cast<double>(width) / static_cast<double>(height), 0.2, 2000.0);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+}
+
+void SetViewProjection(const TView& view) {
+  glViewport(view.Viewport.X, view.Viewport.Y, view.Viewport.Width, view.Viewport.Height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  if (view.OffAxis) {
+    glFrustum(view.Left, view.Right, view.Bottom, view.Top, ViewNear, ViewFar);
+  } else {
+    gluPerspective(ViewFieldOfViewY, view.Aspect, ViewNear, ViewFar);
+  }
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void ApplyFrameProjection() {
+  if (CurrentView) {
+    SetViewProjection(*CurrentView);
+  } else {
+    SetProjection(MainWindowWidth, MainWindowHeight);
+  }
 }

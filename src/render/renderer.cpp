@@ -25,13 +25,28 @@ void ResizeRenderer(std::int32_t width, std::int32_t height) {
   if (RendererRunning()) SetProjection(width, height);
 }
 
+void SetRendererViews(const std::vector<TView>& views) { WindowViews = views; }
+
 void RenderFrame() {
+  // The clear is not bound by the viewport: one clears the whole window.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();  // SetProjection always leaves the model-view matrix selected
-  DrawScene();
+  if (WindowViews.empty()) {
+    glLoadIdentity();  // SetProjection always leaves the model-view matrix selected
+    DrawScene();
+    return;
+  }
+  // One world, one camera, drawn once into each monitor's part of the window. The views do not
+  // overlap, so one depth clear serves them all.
+  for (const TView& view : WindowViews) {
+    CurrentView = &view;
+    glLoadIdentity();
+    DrawScene();
+  }
+  CurrentView = nullptr;
 }
 
 void StopRenderer() {
+  WindowViews.clear();
   if (!Quadric) return;
   gluDeleteQuadric(Quadric);
   Quadric = nullptr;

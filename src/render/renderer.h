@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "render/view_layout.h"
 
 // How the renderer tells the user that something went wrong (a picture that would not load):
 // a text and the caption of its box. The host hands its own in.
@@ -32,7 +35,12 @@ void StartRenderer(const RendererStart& start);
 // once; a stopped one only keeps the size. Every frame sets the projection from it anyway.
 void ResizeRenderer(std::int32_t width, std::int32_t height);
 
-// Clears colour and depth and draws one frame of the world as it stands. Presents nothing.
+// A window over several monitors: the views to draw each frame, one per monitor (see
+// view_layout.h). Empty, as at start: the whole window is one view.
+void SetRendererViews(const std::vector<TView>& views);
+
+// Clears colour and depth and draws one frame of the world as it stands, once into each view.
+// Presents nothing.
 void RenderFrame();
 
 // Deletes the quadric; the GL objects made at start go with the context, which the caller

@@ -7,6 +7,7 @@ std::int32_t MaxWezy = 5;
 std::int32_t MaxRobakow = 30;
 std::int32_t MaxDlWezy = 120;
 std::int32_t DymCoKtory = 1;
+MonitorsSetting Monitors = MonitorsSetting::Each;
 
 void SetDefaultSettings() {
   Jasnosc = 1;
@@ -16,6 +17,7 @@ void SetDefaultSettings() {
   MaxDlWezy = 120;
   DymCoKtory = 1;
   Swiatla = true;
+  Monitors = MonitorsSetting::Each;
 }
 
 void SetLargestDialogSettings() {

@@ -12,6 +12,13 @@ extern std::int32_t MaxRobakow;  // most jellyfish alive at once, 1..100
 extern std::int32_t MaxDlWezy;   // caterpillar length bound; the dialog offers 22..300
 extern std::int32_t DymCoKtory;  // bubble quantity: 0 none, else one request in 11 - N
 
+// Not in the dialog: how full screen shows the scene over several monitors.
+enum class MonitorsSetting : std::int32_t {
+  Each = 0,  // every monitor its own view of the scene
+  Span = 1,  // one view across all monitors
+};
+extern MonitorsSetting Monitors;
+
 // Puts every setting back to its default.
 void SetDefaultSettings();
 

@@ -71,6 +71,13 @@ void MendLoadedSettings() {
   MaxDlWezy = std::clamp(MaxDlWezy, ShortestLoadedMaxDlWezy, LongestLoadedMaxDlWezy);
 }
 
+// Only the two arrangements there are; any other number is the default.
+void ReadMonitors(Registry& registry, RegKey key) {
+  std::int32_t stored = 0;
+  ReadInteger(registry, key, "Monitors", stored);
+  Monitors = stored == 1 ? MonitorsSetting::Span : MonitorsSetting::Each;
+}
+
 }  // namespace
 
 void LoadSettings(Registry& registry) {
@@ -86,6 +93,7 @@ void LoadSettings(Registry& registry) {
     ReadInteger(registry, key, "MaxRobakow", MaxRobakow);
     ReadInteger(registry, key, "MaxDlWezy", MaxDlWezy);
     ReadInteger(registry, key, "DymCoKtory", DymCoKtory);
+    ReadMonitors(registry, key);
   }
   MendLoadedSettings();
 }
@@ -118,4 +126,5 @@ void SaveSettings(Registry& registry, const SettingsDialogValues& values) {
   WriteInteger(registry, key, "MaxRobakow", MaxRobakow);
   WriteInteger(registry, key, "MaxDlWezy", MaxDlWezy);
   WriteInteger(registry, key, "DymCoKtory", DymCoKtory);
+  // Monitors is not the dialog's: a Save leaves the stored value as it stands.
 }

@@ -16,7 +16,7 @@ InputEvent MoveTo(std::int32_t x, std::int32_t y) { return {InputKind::PointerMo
 InputEvent Just(InputKind kind) { return {kind, {}}; }
 
 TEST(ExitOnInputRule, EndsOnMovesBeyondFifteenPixelsAndKeyPressesOnly) {
-  const ExitOnInputRule rule({100, 200});
+  ExitOnInputRule rule({100, 200});
   const Case cases[] = {
       {"no move", MoveTo(100, 200), false},
       {"15 right and 15 down", MoveTo(115, 215), false},
@@ -38,11 +38,24 @@ TEST(ExitOnInputRule, EndsOnMovesBeyondFifteenPixelsAndKeyPressesOnly) {
 }
 
 TEST(ExitOnInputRule, SmallMovesDoNotShiftTheReferencePoint) {
-  const ExitOnInputRule rule({0, 0});
+  ExitOnInputRule rule({0, 0});
   // Each step is small, but the pointer drifts: the start point stays where it was.
   for (int x = 0; x <= 15; ++x) EXPECT_FALSE(rule.Ends(MoveTo(x, 0)));
   EXPECT_TRUE(rule.Ends(MoveTo(16, 0)));
   EXPECT_EQ(rule.StartPoint().X, 0);
+}
+
+// Where the system cannot say where the pointer was as the window appeared, the first move
+// is the reference; before it, keys still end the screensaver.
+TEST(ExitOnInputRule, UnknownStartIsTakenFromTheFirstMove) {
+  ExitOnInputRule rule = ExitOnInputRule::WithStartUnknown();
+  EXPECT_FALSE(rule.Ends(MoveTo(5000, -3000)));
+  EXPECT_EQ(rule.StartPoint().X, 5000);
+  EXPECT_FALSE(rule.Ends(MoveTo(5015, -2985)));
+  EXPECT_TRUE(rule.Ends(MoveTo(5016, -3000)));
+
+  ExitOnInputRule keyFirst = ExitOnInputRule::WithStartUnknown();
+  EXPECT_TRUE(keyFirst.Ends({InputKind::KeyPressed, {}}));
 }
 
 }  // namespace

@@ -55,3 +55,44 @@ TEST_F(GlTest, EveryFrameDrawsAtTheLatestSize) {
   EXPECT_EQ(Viewport(), (std::vector<GLint>{0, 0, 120, 1}));
   ResizeRenderer(TestWidth, TestHeight);
 }
+
+// A window over two monitors side by side, each its own view: both halves show the picture the
+// renderer draws for one monitor of that size alone. Spanning draws one picture across both, so
+// its halves differ.
+TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
+  const int half = TestWidth / 2;
+  const std::vector<TScreenRect> monitors = {{0, 0, half, TestHeight}, {half, 0, half, TestHeight}};
+  const TScreenRect window{0, 0, TestWidth, TestHeight};
+  const auto halves = [&](MonitorArrangement arrangement) {
+    StartWorld(21, {{"MaxWezy", 10}});
+    FramesAndTicks(3000);
+    SetRendererViews(LayOutViews(window, monitors, arrangement));
+    const TRgbImage both = RenderPicture();
+    std::vector<std::uint8_t> left, right;
+    for (int y = 0; y < TestHeight; ++y) {
+      const std::uint8_t* row = both.At(0, y);
+      left.insert(left.end(), row, row + half * 3);
+      right.insert(right.end(), row + half * 3, row + TestWidth * 3);
+    }
+    return std::pair{left, right};
+  };
+
+  const auto [eachLeft, eachRight] = halves(MonitorArrangement::Each);
+  EXPECT_EQ(eachLeft, eachRight);
+
+  StartWorld(21, {{"MaxWezy", 10}});
+  FramesAndTicks(3000);
+  ResizeRenderer(half, TestHeight);
+  const TRgbImage alone = RenderPicture();
+  std::vector<std::uint8_t> aloneRows;
+  for (int y = 0; y < TestHeight; ++y) {
+    const std::uint8_t* row = alone.At(0, y);
+    aloneRows.insert(aloneRows.end(), row, row + half * 3);
+  }
+  ResizeRenderer(TestWidth, TestHeight);
+  EXPECT_EQ(eachLeft, aloneRows);
+
+  const auto [spanLeft, spanRight] = halves(MonitorArrangement::Span);
+  EXPECT_NE(spanLeft, spanRight);
+  SetRendererViews({});
+}

@@ -389,6 +389,34 @@ TEST_F(SettingsStore, SavedSettingsLoadBack) {
   EXPECT_EQ(DialogValuesFromSettings(), values);
 }
 
+// Monitors is not the dialog's: only 1 means one view across the monitors, anything else (and
+// no value) each monitor its own, and a Save from the dialog leaves the stored value alone.
+TEST_F(SettingsStore, MonitorsReadsOnlyItsTwoArrangementsAndSaveKeepsIt) {
+  const struct {
+    const char* Line;
+    MonitorsSetting Expected;
+  } cases[] = {
+      {"", MonitorsSetting::Each},
+      {"\"Monitors\"=dword:00000000\n", MonitorsSetting::Each},
+      {"\"Monitors\"=dword:00000001\n", MonitorsSetting::Span},
+      {"\"Monitors\"=dword:00000002\n", MonitorsSetting::Each},
+      {"\"Monitors\"=dword:ffffffff\n", MonitorsSetting::Each},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    WriteSettingsFile(KeyWith(c.Line));
+    RegFileRegistry registry(File);
+    Monitors = MonitorsSetting::Span == c.Expected ? MonitorsSetting::Each : MonitorsSetting::Span;
+    LoadSettings(registry);
+    EXPECT_EQ(Monitors, c.Expected);
+    SaveSettings(registry, DialogValuesFromSettings());
+    EXPECT_NE(ReadSettingsFile().find(c.Line), std::string::npos);
+  }
+  RegFileRegistry registry(File);
+  WriteSettingsFile(KeyWith("\"Monitors\"=\"1\"\n"));
+  EXPECT_EQ(ErrorOf([&] { LoadSettings(registry); }), "Invalid data type for 'Monitors'");
+}
+
 TEST(SettingsFile, FollowsTheXdgConfigFolder) {
   const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
   const std::string restoreConfig = savedConfig ? savedConfig : "";

@@ -3,8 +3,9 @@
 std::optional<InputEvent> InputEventOf(const MSG& message) {
   switch (message.message) {
     case WM_MOUSEMOVE: {
-      // Client coordinates, which equal screen ones in the window maximised at the origin.
-      // Read as unsigned 16-bit numbers, so a capture's negative positions count as far away.
+      // Client coordinates, as the rule's reference point is (the full-screen window may start
+      // left of or above the primary monitor). Read as unsigned 16-bit numbers, so a capture's
+      // negative positions count as far away.
       InputEvent event{InputKind::PointerMoved, {}};
       event.Pointer.X = LOWORD(message.lParam);
       event.Pointer.Y = HIWORD(message.lParam);
@@ -35,7 +36,7 @@ std::optional<InputEvent> InputEventOf(const MSG& message) {
   }
 }
 
-bool EndsScreenSaver(const ExitOnInputRule& rule, const MSG& message) {
+bool EndsScreenSaver(ExitOnInputRule& rule, const MSG& message) {
   const std::optional<InputEvent> event = InputEventOf(message);
   return event && rule.Ends(*event);
 }

@@ -12,4 +12,4 @@
 std::optional<InputEvent> InputEventOf(const MSG& message);
 
 // True when the message ends the full-screen screensaver.
-bool EndsScreenSaver(const ExitOnInputRule& rule, const MSG& message);
+bool EndsScreenSaver(ExitOnInputRule& rule, const MSG& message);

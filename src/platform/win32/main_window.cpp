@@ -11,7 +11,8 @@ namespace {
 constexpr const char* ApplicationClass = "BenthorixApplication";
 constexpr const char* MainWindowClass = "TfrmGlowny";
 constexpr const char* MainWindowCaption = "frmGlowny";  // no title bar shows it
-// The size the window is made with; it is maximised when shown, so this size is never seen.
+// The size the window is made with; it is placed over the monitors or the host's window when
+// shown, so this size is never seen.
 constexpr int DesignWidth = 796;
 constexpr int DesignHeight = 579;
 
@@ -54,6 +55,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       break;
     case WM_DESTROY:
       if (MainWindowHandlers.Destroyed) MainWindowHandlers.Destroyed();
+      return 0;
+    case WM_DISPLAYCHANGE:
+      if (MainWindowHandlers.DisplayChanged) MainWindowHandlers.DisplayChanged();
       return 0;
     default:
       break;

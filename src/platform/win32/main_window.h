@@ -30,5 +30,6 @@ struct MainWindowEvents {
   void (*Resized)(int width, int height) = nullptr;
   void (*Destroyed)() = nullptr;
   void (*AppDeactivated)() = nullptr;
+  void (*DisplayChanged)() = nullptr;  // monitors added, removed, moved or resized
 };
 extern MainWindowEvents MainWindowHandlers;

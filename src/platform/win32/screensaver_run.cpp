@@ -13,6 +13,7 @@
 #include "host/screensaver_session.h"
 #include "platform/win32/exit_hook.h"
 #include "platform/win32/main_window.h"
+#include "platform/win32/monitors.h"
 
 namespace {
 
@@ -79,7 +80,22 @@ void CreateWindows(Session& session) {
   FormCreate(session);
 }
 
-// The window appears: maximised over the screen, or filling the host's window in a preview.
+// Full screen covers every monitor: the window is placed over the whole virtual screen, which
+// starts left of or above the primary monitor when one is there, and each monitor gets its
+// view. Asking for the maximised state would cover the primary monitor only.
+// `flags`: SWP_SHOWWINDOW when it first appears, which also activates it, so that keys reach it.
+void CoverAllMonitors(Session& session, UINT flags) {
+  const TScreenRect screen = VirtualScreen();
+  SetWindowPos(session.Window, HWND_TOPMOST, screen.X, screen.Y, screen.Width, screen.Height,
+               flags);
+  session.Saver->SetMonitors(screen, QueryMonitors());
+}
+
+void OnDisplayChanged() {
+  if (Current && !Current->Preview) CoverAllMonitors(*Current, SWP_NOACTIVATE);
+}
+
+// The window appears: over every monitor, or filling the host's window in a preview.
 void ShowMainWindow(Session& session) {
   if (session.Preview) {
     RECT host;
@@ -87,14 +103,19 @@ void ShowMainWindow(Session& session) {
     SetWindowPos(session.Window, nullptr, 0, 0, host.right, host.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   } else {
-    ShowWindow(session.Window, SW_SHOWMAXIMIZED);
+    CoverAllMonitors(session, SWP_SHOWWINDOW);
   }
   UpdateWindow(session.Window);
-  // FormShow: the pointer's position now is where the slack is measured from. A preview
-  // listens to no input.
+  if (session.Preview) return;  // a preview listens to no input
+  // FormShow: the pointer's position now is where the slack is measured from, in the window's
+  // own coordinates as mouse messages give them. Where the system cannot say, the first move
+  // is the reference instead.
   POINT start;
-  GetCursorPos(&start);
-  if (!session.Preview) session.ExitRule.emplace(ScreenPoint{start.x, start.y});
+  if (GetCursorPos(&start) && ScreenToClient(session.Window, &start)) {
+    session.ExitRule.emplace(ScreenPoint{start.x, start.y});
+  } else {
+    session.ExitRule = ExitOnInputRule::WithStartUnknown();
+  }
 }
 
 // A window can vanish at any moment without a message to us: the host's is looked at on every
@@ -168,6 +189,7 @@ void Begin(Session& session) {
   MainWindowHandlers.Resized = OnResized;
   MainWindowHandlers.Destroyed = OnDestroyed;
   MainWindowHandlers.AppDeactivated = OnAppDeactivated;
+  MainWindowHandlers.DisplayChanged = OnDisplayChanged;
   CreateWindows(session);
 }
 
@@ -197,6 +219,14 @@ int RunPreview(const std::string& handleText) {
   }
   // Handles carry 32 significant bits and widen with their sign.
   session.PreviewParent = reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle));
+  // A number that names no window (a stale handle, 0) has no size to fill and nothing to end
+  // with: say so, as the X11 build does, and draw nothing.
+  if (!IsWindow(session.PreviewParent)) {
+    ShowMessageBox("'" + handleText + "' is not a window", "Error");
+    session.Saver->End(1);
+    TearDown(session);
+    return 1;
+  }
   // A window moved into another must be a child window, or the system keeps treating it as a
   // top-level one that merely has an owner: it would not be drawn inside the host.
   const LONG style = GetWindowLongA(session.Window, GWL_STYLE);

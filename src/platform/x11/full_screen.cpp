@@ -90,7 +90,7 @@ void FullScreenCapture::End() {
   Rule.reset();
 }
 
-bool FullScreenCapture::Ends(const XEvent& event) const {
+bool FullScreenCapture::Ends(const XEvent& event) {
   if (!Rule || event.xany.window != Target || event.xany.serial < FirstSerial) return false;
   const std::optional<InputEvent> input = InputEventFromX(event);
   return input && Rule->Ends(*input);

@@ -21,7 +21,7 @@ class FullScreenCapture {
   bool Active() const { return Target != None; }
 
   // True when the event ends the screensaver.
-  bool Ends(const XEvent& event) const;
+  bool Ends(const XEvent& event);
 
  private:
   Window Target = None;

@@ -17,6 +17,7 @@
 #include "platform/x11/gl_window.h"
 #include "platform/x11/preview_host.h"
 #include "platform/x11/x_display.h"
+#include "platform/x11/x_monitors.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Session {
   std::optional<ScreenSaverSession> Saver;  // made with the window
   FullScreenCapture Capture;
   PreviewHost Host;
+  int MonitorEvents = -1;  // RandR's event base while full screen follows the monitors
 };
 Session* Current = nullptr;
 
@@ -40,9 +42,23 @@ void WindowResized(int width, int height) {
   if (Current && Current->Saver) Current->Saver->Resized(width, height);
 }
 
+// Full screen covers the whole X screen, which holds every monitor, and each monitor gets its
+// view. Monitors come and go while it runs: the screen and the views follow.
+void CoverAllMonitors(Session& session) {
+  const int screen = DefaultScreen(fl_display);
+  const TScreenRect whole{0, 0, DisplayWidth(fl_display, screen), DisplayHeight(fl_display, screen)};
+  if (session.Window->w() != whole.Width || session.Window->h() != whole.Height) {
+    session.Window->resize(0, 0, whole.Width, whole.Height);
+  }
+  session.Saver->SetMonitors(whole, QueryMonitors(fl_display));
+}
+
 int OnXEvent(void* event, void*) {
   const XEvent& xevent = *static_cast<const XEvent*>(event);
   if (Current->Capture.Active() && Current->Capture.Ends(xevent)) Current->Saver->End(0);
+  if (!Current->Preview && IsMonitorChange(xevent, Current->MonitorEvents)) {
+    CoverAllMonitors(*Current);
+  }
   if (Current->Preview) {
     const std::optional<PreviewParentState> host =
         HostStateOf(xevent, Current->Host, Current->Window->Xid());
@@ -133,6 +149,8 @@ int RunFullScreen() {
   const int width = DisplayWidth(fl_display, DefaultScreen(fl_display));
   const int height = DisplayHeight(fl_display, DefaultScreen(fl_display));
   if (std::optional<int> failed = StartUp(session, width, height)) return *failed;
+  session.MonitorEvents = WatchMonitorChanges(fl_display, DefaultRootWindow(fl_display));
+  CoverAllMonitors(session);
   session.Capture.Begin(session.Window->Xid());
   return RunLoop(session);
 }
