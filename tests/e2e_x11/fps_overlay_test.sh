@@ -19,9 +19,9 @@ corner_reads_fps() {
   [[ $TEXT =~ FPS:\ *[0-9]+\.[0-9] ]] && [[ $TEXT =~ Load:\ *[0-9]+\.[0-9]\ *% ]]
 }
 
-# show_in_window OPTIONS...: benthorix -root in a new 640 x 480 window, drawing; HOST is it.
+# show_in_window OPTIONS...: benthorix -root in a new 400 x 300 window, drawing; HOST is it.
 show_in_window() {
-  HOST=$("$PROBE" create 640 480)
+  HOST=$("$PROBE" create 400 300)
   XSCREENSAVER_WINDOW=$HOST start_benthorix -root "$@"
   wait_for_frames "$HOST"
 }

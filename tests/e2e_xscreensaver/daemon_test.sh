@@ -29,15 +29,13 @@ descendants() {
   done
 }
 
-# Ids of the running processes of the installed benthorix (through either of its paths).
+# Ids of the running processes of the installed benthorix, found by the prefix in their
+# command line (so that another run of this test is not mistaken for ours). One that has ended
+# but is not yet reaped does not count: XScreenSaver's graphics process may leave before its
+# hack, which then waits for the system's first process to collect it.
 benthorix_pids() {
-  local exe pid
-  for exe in /proc/[0-9]*/exe; do
-    pid=${exe#/proc/}
-    pid=${pid%/exe}
-    [ "$(readlink "$exe" 2>/dev/null)" = "$INSTALLED" ] && echo "$pid"
-  done
-  return 0
+  ps -u $USER_ID -o pid=,stat=,args= |
+    awk -v prefix="$PREFIX/" 'index($0, prefix) && $2 !~ /^Z/ && /benthorix/ { print $1 }'
 }
 benthorix_running() { [ -n "$(benthorix_pids)" ]; }
 benthorix_gone() { [ -z "$(benthorix_pids)" ]; }
