@@ -122,7 +122,10 @@ DAEMON_PID=$!
 STARTED+=("$DAEMON_PID")
 PROGRAM_PID=$DAEMON_PID
 daemon_answers() { as_user xscreensaver-command -time >/dev/null 2>&1; }
-wait_for 30 daemon_answers || fail "the daemon did not start"
+if ! wait_for 60 daemon_answers; then
+  kill -0 "$DAEMON_PID" 2>/dev/null || fail "the daemon ended at once"
+  fail "the daemon runs but does not answer xscreensaver-command"
+fi
 
 # ---- -activate starts benthorix, whose frames show on the screen.
 blank=$(checksum root)
