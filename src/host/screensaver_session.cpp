@@ -7,6 +7,7 @@
 #include "host/world_tick.h"
 #include "settings/settings.h"
 #include "render/renderer.h"
+#include "render/text_overlay.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ std::uint64_t ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
-
-void DrawAndPresentFrame() {
-  RenderFrame();
-  SwapGlBuffers();
 }
 
 }  // namespace
@@ -60,7 +56,8 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
     Failure = error.what();
     return false;
   }
-  FrameClockOfRun.OnRender = DrawAndPresentFrame;
+  if (FrameRateShown) Meter.emplace(ClockFrequency(), ClockReading());
+  FrameClockOfRun.OnRender = [this] { DrawAndPresentFrame(); };
   FrameClockOfRun.OnProcess = WorldTick;
   FrameClockOfRun.OnAppDeactivate = [this] {
     if (OnAppDeactivate) OnAppDeactivate();
@@ -68,6 +65,21 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
   FrameClockOfRun.MayProcess = true;
   FrameClockOfRun.MayRender = true;
   return true;
+}
+
+void ScreenSaverSession::DrawAndPresentFrame() {
+  if (!Meter) {
+    RenderFrame();
+    SwapGlBuffers();
+    return;
+  }
+  // The load is the renderer's share of the time: the overlay and the swap (which may wait for
+  // the display) are left out of it.
+  const std::int64_t drawStart = ClockReading();
+  RenderFrame();
+  Meter->FrameDrawn(drawStart, ClockReading());
+  DrawTextOverlay(Meter->Lines(), Width, Height);
+  SwapGlBuffers();
 }
 
 void ScreenSaverSession::ReportFailure() {

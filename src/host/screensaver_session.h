@@ -15,11 +15,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/command_line.h"
 #include "host/frame_clock.h"
+#include "host/frame_rate_meter.h"
 #include "host/platform.h"
 #include "render/view_layout.h"
 
@@ -49,6 +51,11 @@ class ScreenSaverSession {
   explicit ScreenSaverSession(RunMode mode);
   ScreenSaverSession(const ScreenSaverSession&) = delete;
   ScreenSaverSession& operator=(const ScreenSaverSession&) = delete;
+
+  // Shows the frame rate and drawing load in the lower-left corner of every frame (XScreenSaver's
+  // -fps). Off by default, and then frames are exactly what the renderer draws. Set it before
+  // Start.
+  void ShowFrameRate(bool show) { FrameRateShown = show; }
 
   // After the platform has tried to make its GL context current on the window, whose drawing
   // area is width x height. With the context current: asks for swaps synchronised with the
@@ -97,7 +104,11 @@ class ScreenSaverSession {
   const FrameClock& Clock() const { return FrameClockOfRun; }
 
  private:
+  void DrawAndPresentFrame();
+
   RunMode Mode;
+  bool FrameRateShown = false;
+  std::optional<FrameRateMeter> Meter;  // with the overlay, from Start
   FrameClock FrameClockOfRun;
   std::string Failure;
   std::int32_t Width = 0;

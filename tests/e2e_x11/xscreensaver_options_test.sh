@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # XScreenSaver's command line: --help and a bad option answer on the terminal and draw nothing;
 # --root draws into $XSCREENSAVER_WINDOW with settings given for this run only, ignores input
-# and ends with that window; --window opens a window of its own that its close box ends.
+# and ends with that window or on SIGTERM and SIGINT, cleanly; without $XSCREENSAVER_WINDOW it
+# draws on the root window; --window opens a window of its own that its close box ends.
 source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
 
@@ -31,6 +32,24 @@ expect_running "input ended --root"
 expect_end 5 "--root did not end when its window was destroyed"
 [ "$STATUS" = 0 ] || fail "--root ended with status $STATUS"
 cmp -s "$SETTINGS" "$WORK/stored" || fail "the settings given for one run were saved"
+
+# XScreenSaver ends its hack with SIGTERM; Ctrl+C sends SIGINT. Both end it as asked.
+for signal in TERM INT; do
+  host=$("$PROBE" create 160 120)
+  XSCREENSAVER_WINDOW=$host start_benthorix -root
+  wait_for_frames "$host"
+  kill -s "$signal" "$PROGRAM_PID"
+  expect_end 5 "-root did not end on SIG$signal"
+  [ "$STATUS" = 0 ] || fail "-root ended with status $STATUS on SIG$signal"
+  [ ! -s "$WORK/stderr" ] || fail "-root complained on SIG$signal"
+  "$PROBE" destroy "$host"
+done
+
+start_benthorix -root
+wait_for_frames root
+kill -s TERM "$PROGRAM_PID"
+expect_end 5 "-root on the root window did not end on SIGTERM"
+[ "$STATUS" = 0 ] || fail "-root on the root window ended with status $STATUS"
 
 start_benthorix -window
 window=$(find_window Benthorix) || fail "-window showed no window"

@@ -5,16 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 
 #include "host/message_box.h"
+#include "platform/x11/screensaver_run.h"
 #include "platform/x11/x_display.h"
 
 namespace {
-
-void SayFpsIsNotDrawnYet(const HackOptions& options) {
-  if (options.ShowFps) std::cerr << "benthorix: -fps: the frame-rate overlay is not drawn yet\n";
-}
 
 bool OpenDisplayOrSay() {
   if (OpenXDisplay()) return true;
@@ -65,26 +61,23 @@ int CloseOnRequest(void* event, void*) {
 }  // namespace
 
 int RunRoot(const HackOptions& options) {
-  SayFpsIsNotDrawnYet(options);
   // XScreenSaver names the window it wants drawn on; started by hand, the hack takes the screen.
   if (const char* handed = std::getenv("XSCREENSAVER_WINDOW"); handed && *handed) {
-    return RunPreview(handed);
+    return RunHackInWindow(handed, options);
   }
   if (!OpenDisplayOrSay()) return 1;
-  return RunPreview(std::to_string(DefaultRootWindow(fl_display)));
+  return RunHackInWindow(std::to_string(DefaultRootWindow(fl_display)), options);
 }
 
 int RunWindowId(const std::string& handleText, const HackOptions& options) {
-  SayFpsIsNotDrawnYet(options);
-  return RunPreview(handleText);
+  return RunHackInWindow(handleText, options);
 }
 
 int RunWindow(const HackOptions& options) {
-  SayFpsIsNotDrawnYet(options);
   if (!OpenDisplayOrSay()) return 1;
   Ordinary = CreateOrdinaryWindow();
   Fl::add_system_handler(CloseOnRequest, nullptr);
-  const int status = RunPreview(std::to_string(Ordinary.Id));
+  const int status = RunHackInWindow(std::to_string(Ordinary.Id), options);
   Fl::remove_system_handler(CloseOnRequest);
   XErrorTrap trap;  // gone already when its close box ended the run
   XDestroyWindow(fl_display, Ordinary.Id);

@@ -11,7 +11,9 @@ std::optional<PreviewHost> WatchPreviewHost(Window id) {
   if (id == None || !XGetWindowAttributes(fl_display, id, &attributes) || trap.Failed()) {
     return std::nullopt;
   }
-  XSelectInput(fl_display, id, StructureNotifyMask);
+  // Added to what this connection already listens for there: the host may be the root window,
+  // where FLTK has interests of its own.
+  XSelectInput(fl_display, id, attributes.your_event_mask | StructureNotifyMask);
   if (trap.Failed()) return std::nullopt;
   IgnoreXErrorsAbout(id);
   return PreviewHost{id, attributes.width, attributes.height};

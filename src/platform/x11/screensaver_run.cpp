@@ -16,6 +16,8 @@
 #include "platform/x11/full_screen.h"
 #include "platform/x11/gl_window.h"
 #include "platform/x11/preview_host.h"
+#include "platform/x11/screensaver_run.h"
+#include "platform/x11/termination_signals.h"
 #include "platform/x11/x_display.h"
 #include "platform/x11/x_monitors.h"
 
@@ -104,15 +106,21 @@ void TearDown(Session& session) {
   Current = nullptr;
 }
 
+void EndOnSignal() {
+  if (Current && Current->Saver) Current->Saver->End(0);
+}
+
 // Creates the window and its GL context and starts the session on it; the window is not shown
 // yet. Returns the status to end with, if it failed.
-std::optional<int> StartUp(Session& session, int width, int height) {
+std::optional<int> StartUp(Session& session, int width, int height,
+                           const HackOptions& options = {}) {
   const RunMode mode = session.Preview ? RunMode::Preview : RunMode::FullScreen;
   session.Window = std::make_unique<ScreenSaverWindow>(width, height, ApplicationTitle(mode));
   // No window manager may move, decorate or list it; in full screen it stays above the rest.
   session.Window->set_override();
   session.Window->OnResize = WindowResized;
   session.Saver.emplace(mode);
+  session.Saver->ShowFrameRate(options.ShowFps);
   if (!session.Saver->Start(session.Window->CreateGl(), width, height)) {
     // The window goes first: nothing of ours may cover the box.
     TearDown(session);
@@ -155,7 +163,10 @@ int RunFullScreen() {
   return RunLoop(session);
 }
 
-int RunPreview(const std::string& handleText) {
+namespace {
+
+// A preview inside the host's window named by `handleText`, with XScreenSaver's options.
+int RunInHostWindow(const std::string& handleText, const HackOptions& options) {
   std::uint32_t handle = 0;
   try {
     handle = ParseXPreviewHandle(handleText);
@@ -176,7 +187,20 @@ int RunPreview(const std::string& handleText) {
   Current = &session;
   session.Preview = true;
   session.Host = *host;
-  if (std::optional<int> failed = StartUp(session, host->Width, host->Height)) return *failed;
+  if (std::optional<int> failed = StartUp(session, host->Width, host->Height, options)) {
+    return *failed;
+  }
   EmbedInHost(session.Host, *session.Window);
   return RunLoop(session);
+}
+
+}  // namespace
+
+int RunPreview(const std::string& handleText) { return RunInHostWindow(handleText, {}); }
+
+int RunHackInWindow(const std::string& handleText, const HackOptions& options) {
+  // From here on the signals only end the loop; a signal during start-up ends it as soon as
+  // the loop begins.
+  const TerminationSignalWatch signals(EndOnSignal);
+  return RunInHostWindow(handleText, options);
 }

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Benthorix under the real XScreenSaver daemon: installed with `cmake --install`, put in the
+# list of a throwaway user by the installed benthorix-xscreensaver-add, started by
+# `xscreensaver-command -activate` (its frames appear on screen and change) and ended by
+# `-deactivate` (no benthorix process stays behind).
+#
+# XScreenSaver will not start hacks as root, so the daemon and its commands run as the user
+# nobody (uid 65534) with an empty environment; the files they read are made readable to it.
+# Arguments: the build folder and the x11_probe helper.
+set -euo pipefail
+
+BUILD=$1
+PROBE=$2
+USER_ID=65534
+WORK=$(mktemp -d)
+chmod 755 "$WORK"
+PREFIX=$WORK/prefix
+INSTALLED=$PREFIX/bin/benthorix
+STARTED=()
+PROGRAM_NAME=xscreensaver
+source "$(dirname "$0")/../e2e_common/x_session.sh"
+
+# The processes that descend from PID, children first.
+descendants() {
+  local child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+    descendants "$child"
+    echo "$child"
+  done
+}
+
+# Ids of the running processes of the installed benthorix, found by the prefix in their
+# command line (so that another run of this test is not mistaken for ours). One that has ended
+# but is not yet reaped does not count: XScreenSaver's graphics process may leave before its
+# hack, which then waits for the system's first process to collect it.
+benthorix_pids() {
+  ps -u $USER_ID -o pid=,stat=,args= |
+    awk -v prefix="$PREFIX/" 'index($0, prefix) && $2 !~ /^Z/ && /benthorix/ { print $1 }'
+}
+benthorix_running() { [ -n "$(benthorix_pids)" ]; }
+benthorix_gone() { [ -z "$(benthorix_pids)" ]; }
+
+cleanup() {
+  local pid all=()
+  for pid in "${STARTED[@]}"; do all+=($(descendants "$pid") "$pid"); done
+  for pid in "${all[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${STARTED[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# as_user COMMAND...: runs COMMAND as the throwaway user, with nothing of our environment.
+as_user() {
+  setpriv --reuid=$USER_ID --regid=$USER_ID --clear-groups \
+    env -i HOME="$USER_HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" "$@"
+}
+
+# set_option NAME VALUE: sets NAME in ~/.xscreensaver, replacing its line or adding one.
+set_option() {
+  local file=$USER_HOME/.xscreensaver
+  if grep -q "^$1:" "$file"; then
+    sed -i "s/^$1:.*/$1:\t\t$2/" "$file"
+  else
+    printf '%s:\t\t%s\n' "$1" "$2" >>"$file"
+  fi
+}
+
+# The position of benthorix in the programs: list, counted from 0 as XScreenSaver counts (the
+# hacks that are switched off included). Entries end with "\n" inside the continued value.
+benthorix_index() {
+  awk '
+    /^programs:/ { listing = 1 }
+    listing {
+      line = $0
+      sub(/^programs:/, "", line)
+      continued = sub(/\\$/, "", line)
+      value = value line
+      if (!continued) exit
+    }
+    END {
+      count = split(value, entries, /\\n/)
+      index_ = 0
+      for (i = 1; i <= count; ++i) {
+        if (entries[i] ~ /^[ \t]*$/) continue
+        if (entries[i] ~ /benthorix/) { print index_; exit }
+        ++index_
+      }
+    }' "$USER_HOME/.xscreensaver"
+}
+
+# ---- The installed tree, a private X server, and a user with a fresh home.
+cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" ||
+  fail "cmake --install failed: $(cat "$WORK/install.log")"
+chmod -R a+rX "$PREFIX"
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+STARTED+=("$!")
+wait_for 15 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+USER_HOME=$WORK/home
+mkdir "$USER_HOME"
+chown $USER_ID:$USER_ID "$USER_HOME"
+
+# ---- The user's list, made by the installed command; then our hack and no fading, so that
+# -activate starts it at once.
+as_user "$PREFIX/bin/benthorix-xscreensaver-add" >"$WORK/add.log" 2>&1 ||
+  fail "benthorix-xscreensaver-add failed: $(cat "$WORK/add.log")"
+grep -q "$PREFIX/libexec/xscreensaver/benthorix --root" "$USER_HOME/.xscreensaver" ||
+  fail "~/.xscreensaver does not name the installed hack"
+index=$(benthorix_index)
+[ -n "$index" ] || fail "benthorix is not in the programs: list of ~/.xscreensaver"
+set_option mode one
+set_option selected "$index"
+set_option fade False
+set_option unfade False
+set_option lock False
+
+# ---- The daemon, as that user.
+as_user xscreensaver --no-splash >"$WORK/stderr" 2>&1 &
+DAEMON_PID=$!
+STARTED+=("$DAEMON_PID")
+PROGRAM_PID=$DAEMON_PID
+daemon_answers() { as_user xscreensaver-command -time >/dev/null 2>&1; }
+if ! wait_for 60 daemon_answers; then
+  kill -0 "$DAEMON_PID" 2>/dev/null || fail "the daemon ended at once"
+  fail "the daemon runs but does not answer xscreensaver-command"
+fi
+
+# ---- -activate starts benthorix, whose frames show on the screen.
+blank=$(checksum root)
+as_user xscreensaver-command -activate >>"$WORK/stderr" 2>&1 || fail "-activate failed"
+wait_for 30 benthorix_running || fail "-activate did not start benthorix"
+wait_for 30 checksum_differs root "$blank" || fail "benthorix drew nothing on the screen"
+for frame in 1 2; do
+  before=$(checksum root)
+  wait_for 30 checksum_differs root "$before" || fail "the picture stopped changing"
+done
+
+# ---- -deactivate ends it, and nothing of it stays behind.
+as_user xscreensaver-command -deactivate >>"$WORK/stderr" 2>&1 || fail "-deactivate failed"
+asked=$(microseconds)
+wait_for 10 benthorix_gone || fail "benthorix still runs after -deactivate: $(benthorix_pids)"
+echo "benthorix ended $(( ($(microseconds) - asked) / 1000 )) ms after -deactivate"
+kill -0 "$DAEMON_PID" 2>/dev/null || fail "the daemon itself ended"
+echo "XScreenSaver daemon: ok"
