@@ -14,12 +14,12 @@ namespace {
 void LoadPictures() {
   glGenTextures(10, TextureIds);
   // A picture that fails to load has shown its messages; its slot draws untextured.
-  LoadTexture(0, "swiatlo", 0);
-  LoadTexture(1, "snop", 0);
-  LoadTexture(2, "tlo", 0);
-  LoadTexture(3, "syf", 0);
-  LoadTexture(4, "waz", 0);
-  LoadTexture(5, "babel", 0);
+  LoadTexture(TTextureSlot::Swiatlo, "swiatlo", 0);
+  LoadTexture(TTextureSlot::Snop, "snop", 0);
+  LoadTexture(TTextureSlot::Tlo, "tlo", 0);
+  LoadTexture(TTextureSlot::Syf, "syf", 0);
+  LoadTexture(TTextureSlot::Waz, "waz", 0);
+  LoadTexture(TTextureSlot::Babel, "babel", 0);
 }
 
 void SetFixedState() {

@@ -45,7 +45,7 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode) {
 
 }  // namespace
 
-bool LoadTexture(int slot, const std::string& name, int mode) {
+bool LoadTexture(TTextureSlot slot, const std::string& name, int mode) {
   const EmbeddedResource* resource = FindEmbeddedResource("TGA", name);
   if (!resource) {
     ShowMessageBox("Could not open texture file", "ERROR");
@@ -56,11 +56,11 @@ bool LoadTexture(int slot, const std::string& name, int mode) {
     if (!decoded.ErrorText.empty()) ShowMessageBox(decoded.ErrorText, decoded.ErrorCaption);
     return FailLoad(name);
   }
-  return Upload(TextureIds[slot], decoded.Image, mode);
+  return Upload(TextureIds[static_cast<int>(slot)], decoded.Image, mode);
 }
 
-void TextureOn(int slot) {
-  glBindTexture(GL_TEXTURE_2D, TextureIds[slot]);
+void TextureOn(TTextureSlot slot) {
+  glBindTexture(GL_TEXTURE_2D, TextureIds[static_cast<int>(slot)]);
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glEnable(GL_TEXTURE_2D);

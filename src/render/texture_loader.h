@@ -6,18 +6,21 @@
 
 #include <string>
 
-// Texture names by slot: 0 "swiatlo", 1 "snop", 2 "tlo", 3 "syf", 4 "waz", 5 "babel"; 6..9 keep
-// a name but never get a picture. All ten are generated together before the first load.
+#include "world/texture_slot.h"
+
+// Texture names by slot (TTextureSlot): 0 "swiatlo", 1 "snop", 2 "tlo", 3 "syf", 4 "waz",
+// 5 "babel"; 6..9 keep a name but never get a picture. All ten are generated together before the
+// first load.
 extern GLuint TextureIds[10];
 
 // Decodes the built-in "TGA" resource `name` (any case) into TextureIds[slot] with a full
 // mipmap chain. Mode 0: mipmapped; mode 1: linear, and also leaves decal texturing and sphere-map
 // coordinate generation set as current GL state. Failures show message boxes; false when the
 // picture could not be decoded or its mipmaps not built.
-bool LoadTexture(int slot, const std::string& name, int mode);
+bool LoadTexture(TTextureSlot slot, const std::string& name, int mode);
 
 // Binds the slot's texture and switches 2D texturing on (coordinate generation stays off).
-void TextureOn(int slot);
+void TextureOn(TTextureSlot slot);
 
 // Switches 2D texturing and texture-coordinate generation off.
 void TextureOff();

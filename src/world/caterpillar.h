@@ -9,6 +9,13 @@
 
 class TRobak;
 
+// What a caterpillar is doing; the byte values are those the world has always stored.
+enum class TCaterpillarMode : std::uint8_t {
+  Roaming = 0,    // drifting toward its own wandering target
+  Following = 1,  // chasing Partner's head
+  Hunting = 2,    // chasing Prey
+};
+
 // One body segment, held by value. Only the head's velocity is ever non-zero.
 struct TWazSegment {
   double X = 0, Y = 0, Z = 0;     // centre, world units
@@ -34,9 +41,9 @@ class TWaz {
   double TargetX = 0, TargetY = 0, TargetZ = 0;     // roaming target point
   double TargetVX = 0, TargetVY = 0, TargetVZ = 0;  // its drift per tick
   double MaxSpeed = 2.5;    // roaming speed limit, base of the chase surge
-  std::uint8_t Mode = 0;    // 0 roaming, 1 following Partner, 2 hunting Prey
-  TRobak* Prey = nullptr;   // read only in mode 2
-  TWaz* Partner = nullptr;  // read only in mode 1
+  TCaterpillarMode Mode = TCaterpillarMode::Roaming;
+  TRobak* Prey = nullptr;   // read only while Hunting
+  TWaz* Partner = nullptr;  // read only while Following
   TVector4f EyeColour;      // r, g, b a unit vector; a the glow strength
   double JawAngle = 40;     // degrees the head's spines swing forward
   std::int32_t LifeTicks = 500;    // guaranteed life left, ticks

@@ -95,9 +95,9 @@ TWaz::TWaz() {
 
 TWaz::~TWaz() {
   for (auto& other : CaterpillarList) {
-    if (other && other->Mode == 1 && other->Partner == this) {
+    if (other && other->Mode == TCaterpillarMode::Following && other->Partner == this) {
       other->Partner = nullptr;
-      other->Mode = 0;
+      other->Mode = TCaterpillarMode::Roaming;
     }
   }
 }

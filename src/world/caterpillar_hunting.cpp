@@ -23,9 +23,9 @@ std::int32_t NearestJellyfish(std::int32_t range, double x, double y, double z) 
 
 void EatJellyfish(TRobak& j) {
   for (auto& c : CaterpillarList) {
-    if (c->Mode == 2 && c->Prey == &j) {
+    if (c->Mode == TCaterpillarMode::Hunting && c->Prey == &j) {
       c->Prey = nullptr;
-      c->Mode = 0;
+      c->Mode = TCaterpillarMode::Roaming;
     }
   }
   j.Eaten = true;

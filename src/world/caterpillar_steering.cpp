@@ -24,7 +24,8 @@ double HeadDistanceToTarget(const TWaz& c) {
 
 void EmitBurst(const TWaz& c, std::int32_t count, double sizeScale) {
   for (std::int32_t k = 0; k < count; ++k)
-    EmitParticle(BubbleColour, 3, 5, c.TargetX, c.TargetY, c.TargetZ, RandExt() * sizeScale + 0.7);
+    EmitParticle(BubbleColour, TParticleKind::Burst, TTextureSlot::Babel, c.TargetX, c.TargetY,
+                 c.TargetZ, RandExt() * sizeScale + 0.7);
 }
 
 void FollowPartner(TWaz& c) {
@@ -34,7 +35,7 @@ void FollowPartner(TWaz& c) {
   c.TargetZ = ph.Z;
   if (HeadDistanceToTarget(c) <= 30) {
     EmitBurst(c, RandInt(20) + 2, 14);
-    if (RandInt(50) == 0) c.Mode = 0;  // the partner stays named, but is no longer read
+    if (RandInt(50) == 0) c.Mode = TCaterpillarMode::Roaming;  // the partner stays named, unread
   }
   c.EyeColour.w = static_cast<float>(RunningAverage(5, c.EyeColour.w, 1));
 }
@@ -47,7 +48,7 @@ void HuntPrey(TWaz& c) {
   if (HeadDistanceToTarget(c) <= 20) {
     EmitBurst(c, RandInt(40) + 31, 8);
     EatJellyfish(prey);
-    c.Mode = 0;
+    c.Mode = TCaterpillarMode::Roaming;
   }
   c.EyeColour.w = static_cast<float>(RunningAverage(5, c.EyeColour.w, 1));
 }
@@ -83,7 +84,7 @@ void ChooseIntention(TWaz& c) {
     const TWazSegment& h = c.Segments[0];
     const std::int32_t k = NearestJellyfish(300, h.X, h.Y, h.Z);
     if (k >= 0) {
-      c.Mode = 2;
+      c.Mode = TCaterpillarMode::Hunting;
       c.Prey = JellyfishList[k].get();
     }
   } else if (CaterpillarList.size() >= 2) {
@@ -92,18 +93,20 @@ void ChooseIntention(TWaz& c) {
     do {
       partner = CaterpillarList[RandInt(count)].get();
     } while (partner == &c);
-    c.Mode = 1;
+    c.Mode = TCaterpillarMode::Following;
     c.Partner = partner;
   }
 }
 
 void UpdateBehaviour(TWaz& c) {
   switch (c.Mode) {
-    case 1: FollowPartner(c); break;
-    case 2: HuntPrey(c); break;
-    default: c.EyeColour.w = static_cast<float>(RunningAverage(20, c.EyeColour.w, 0.1)); break;
+    case TCaterpillarMode::Following: FollowPartner(c); break;
+    case TCaterpillarMode::Hunting: HuntPrey(c); break;
+    case TCaterpillarMode::Roaming:
+      c.EyeColour.w = static_cast<float>(RunningAverage(20, c.EyeColour.w, 0.1));
+      break;
   }
-  if (c.Mode == 0) DriftTarget(c);
+  if (c.Mode == TCaterpillarMode::Roaming) DriftTarget(c);
   ChooseIntention(c);
 }
 
@@ -121,7 +124,7 @@ void PullToward(double pos, double target, double& vel) {
 // While following or hunting the head surges in pulses and turns toward its goal.
 void ChaseWithHead(TWaz& c, TWazSegment& head) {
   double px, py, pz;
-  if (c.Mode == 1) {
+  if (c.Mode == TCaterpillarMode::Following) {
     const TWazSegment& ph = c.Partner->Segments[0];
     px = ph.X, py = ph.Y, pz = ph.Z;
   } else {
@@ -191,7 +194,7 @@ void SteerHead(TWaz& c, TWazSegment& head) {
                 MakeVector4(head.X + head.VX, head.Y + head.VY, head.Z + head.VZ), head.Yaw,
                 head.Pitch);
   const double speed = SafeSqrt(head.VX * head.VX + head.VY * head.VY + head.VZ * head.VZ);
-  if (c.Mode == 1 || c.Mode == 2)
+  if (c.Mode != TCaterpillarMode::Roaming)
     ChaseWithHead(c, head);
   else
     LimitRoamingSpeed(c, head, speed);
@@ -257,13 +260,15 @@ void UpdateBody(TWaz& c) {
 
     // A surging caterpillar sheds bubbles along its whole body.
     if (surging && RandInt(50) == 0)
-      EmitParticle(BubbleColour, 2, 5, s.X, s.Y, s.Z, RandExt() * 3 + 0.7);
+      EmitParticle(BubbleColour, TParticleKind::Bubble, TTextureSlot::Babel, s.X, s.Y, s.Z,
+                   RandExt() * 3 + 0.7);
   }
 }
 
 void Burst(TWaz& c) {
   for (const TWazSegment& s : c.Segments)
-    for (int k = 0; k < 4; ++k) EmitParticle(s.Colour, 2, 5, s.X, s.Y, s.Z, s.Radius);
+    for (int k = 0; k < 4; ++k)  // plain bubbles in the segment's colour: they drift, not fly
+      EmitParticle(s.Colour, TParticleKind::Bubble, TTextureSlot::Babel, s.X, s.Y, s.Z, s.Radius);
   c.Finished = true;
 }
 
@@ -272,7 +277,7 @@ void AgeAndDie(TWaz& c) {
     if (c.LifeTicks > 0) --c.LifeTicks;
     if (c.LifeTicks <= 0 && RandInt(3000) == 0) {
       c.DyingCounter = 1;
-      c.Mode = 0;
+      c.Mode = TCaterpillarMode::Roaming;
     }
   } else if (c.DyingCounter < 100) {
     ++c.DyingCounter;

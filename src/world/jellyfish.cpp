@@ -47,7 +47,9 @@ void UpdateSpindle(TRobak& j) {
   j.VX = ClampUnit(j.VX);
   j.VY = ClampUnit(j.VY);
   j.VZ = ClampUnit(j.VZ);
-  if (RandInt(50) == 0) EmitParticle(BubbleColour, 2, 5, j.X, j.Y, j.Z, RandExt() * 4 + 0.7);
+  if (RandInt(50) == 0)
+    EmitParticle(BubbleColour, TParticleKind::Bubble, TTextureSlot::Babel, j.X, j.Y, j.Z,
+                 RandExt() * 4 + 0.7);
   j.Pitch += SafeSqrt(j.VX * j.VX + j.VZ * j.VZ);
   j.Yaw += j.VY;
 }
@@ -159,11 +161,11 @@ TRobak::TRobak() {
   Y = (2 * RandInt(2) - 1) * WorldHalfY;  // born on the floor or on the surface
   Z = RandInt(2 * WorldHalfZ) - WorldHalfZ;
   Size = RandExt() * 4 + 2.5;
-  Kind = RandInt(3) == 0 ? 0 : 1;
+  Kind = RandInt(3) == 0 ? TJellyfishKind::Spindle : TJellyfishKind::Bell;
   Pulse = 0;
   Pitch = RandExt() * 360;
   Yaw = RandExt() * 360;
-  if (Kind == 0) {
+  if (Kind == TJellyfishKind::Spindle) {
     Colour = TVector4f{0.1f, 0, 0, 0.35f};
   } else {
     Colour = TVector4f{0.8f, 0.8f, 0.9f, 0.5f};
@@ -176,7 +178,7 @@ void UpdateJellyfish(TRobak& j) {
   j.X += j.VX;
   j.Y += j.VY;
   j.Z += j.VZ;
-  if (j.Kind == 0)
+  if (j.Kind == TJellyfishKind::Spindle)
     UpdateSpindle(j);
   else
     UpdateBell(j);

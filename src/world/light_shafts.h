@@ -6,6 +6,12 @@
 
 #include "world/vector_math.h"
 
+enum class TShaftState : std::uint8_t {
+  FadingIn = 0,
+  Lit = 1,
+  FadingOut = 2,  // and, once dark, waiting to be moved elsewhere
+};
+
 struct TLightShaft {
   TVector4f Position;    // w = 1: a positional light
   TVector4f Direction;   // made unit length every tick; w = 1
@@ -17,7 +23,7 @@ struct TLightShaft {
   double Spin = 0;       // drawn cone's turn about its axis, degrees
   double SpinSpeed = 0;  // degrees per tick
   double Fade = 0;       // 0..1
-  std::uint8_t State = 0;  // 0 fading in, 1 lit, 2 fading out / dark
+  TShaftState State = TShaftState::FadingIn;
 };
 
 using TSwiatla = std::vector<TLightShaft>;

@@ -51,8 +51,8 @@ void AddCaterpillar(Fnv1a& h, const TWaz& c) {
   h.Add(c.MaxSpeed);
   h.Add(static_cast<std::uint8_t>(c.Mode));
   // A partner or prey left named after the chase ended may since have been freed.
-  h.Add(c.Mode == 1 ? IndexIn(CaterpillarList, c.Partner) : -1);
-  h.Add(c.Mode == 2 ? IndexIn(JellyfishList, c.Prey) : -1);
+  h.Add(c.Mode == TCaterpillarMode::Following ? IndexIn(CaterpillarList, c.Partner) : -1);
+  h.Add(c.Mode == TCaterpillarMode::Hunting ? IndexIn(JellyfishList, c.Prey) : -1);
   h.Add(c.EyeColour), h.Add(c.JawAngle);
   h.Add(c.LifeTicks), h.Add(c.DyingCounter), h.Add(c.Finished);
 }

@@ -22,7 +22,7 @@ bool ShowSurface = false;
 bool ShowFloor = false;
 
 TVector4f CameraEye, CameraEyeGoal, CameraLookAt, CameraLookAtGoal;
-std::uint8_t CameraMode = 0;
+TCameraMode CameraMode = TCameraMode::Roaming;
 std::int32_t CameraSubject = 0;
 std::int32_t CameraEase = 0;
 std::int32_t CameraTimer = 0;
@@ -62,7 +62,8 @@ void InitWorld(void (*buildDisplayLists)()) {
   LightShafts.assign(7, TLightShaft{});
   for (std::int32_t i = 0; i < 7; ++i) {
     ResetLightShaft(i);
-    LightShafts[i].State = 2;  // every shaft starts dark and lights up after its own wait
+    // Every shaft starts dark and lights up after its own wait.
+    LightShafts[i].State = TShaftState::FadingOut;
   }
 
   FloorMesh = std::make_unique<TMesh>();
@@ -73,7 +74,7 @@ void InitWorld(void (*buildDisplayLists)()) {
   if (buildDisplayLists) buildDisplayLists();
 
   PickCameraGoals(true, true);
-  CameraMode = 0;
+  CameraMode = TCameraMode::Roaming;
   CameraEase = 350;
 
   // The water starts black and eases toward the goal the first tick chooses.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "world/camera.h"
 #include "world/caterpillar.h"
 #include "world/jellyfish.h"
 #include "world/light_shafts.h"
@@ -36,7 +37,7 @@ extern bool ShowSurface;
 extern bool ShowFloor;
 
 extern TVector4f CameraEye, CameraEyeGoal, CameraLookAt, CameraLookAtGoal;
-extern std::uint8_t CameraMode;     // 0 roaming, 1 head watch, 2 tail ride, 3 jellyfish watch
+extern TCameraMode CameraMode;
 extern std::int32_t CameraSubject;  // index into the list the mode watches
 extern std::int32_t CameraEase;     // easing weight: 350 roaming, 40 watching
 extern std::int32_t CameraTimer;    // ticks before new goals or a change of mode
