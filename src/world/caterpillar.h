@@ -1,6 +1,12 @@
 #pragma once
 // Caterpillars: chains of spheres with spines that swim in from the fog, roam, follow each other,
 // hunt jellyfish, and in the end burst into bubbles.
+//
+// Where each part lives: caterpillar_tick.cpp (the pass and the order of a tick),
+// caterpillar_birth.cpp (spawning and the newborn), caterpillar_behaviour.cpp (roam, follow,
+// hunt, eat, new intentions), caterpillar_head.cpp (head steering), caterpillar_trailing.cpp
+// (the body following the head), caterpillar_collisions.cpp, caterpillar_life.cpp (ageing,
+// dying, the burst, releasing followers).
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,11 @@
-// A caterpillar's birth, its death as an object, and the caterpillar pass.
+// A caterpillar's birth: when one is spawned, where it appears, its colour, length, body shape
+// and spines.
 
 #include <cmath>
 
 #include "settings/settings.h"
 #include "world/caterpillar.h"
+#include "world/caterpillar_steps.h"
 #include "world/random.h"
 #include "world/world_state.h"
 
@@ -93,27 +95,7 @@ TWaz::TWaz() {
   Normalize(EyeColour);
 }
 
-TWaz::~TWaz() {
-  for (auto& other : CaterpillarList) {
-    if (other && other->Mode == TCaterpillarMode::Following && other->Partner == this) {
-      other->Partner = nullptr;
-      other->Mode = TCaterpillarMode::Roaming;
-    }
-  }
-}
-
-void UpdateCaterpillars() {
+void MaybeSpawnCaterpillar() {
   if (static_cast<std::int32_t>(CaterpillarList.size()) < MaxWezy && RandInt(150) == 0)
     CaterpillarList.push_back(std::make_unique<TWaz>());
-
-  // A newborn is updated in the tick of its birth; a finished one leaves without skipping the
-  // one behind it.
-  std::size_t i = 0;
-  while (i < CaterpillarList.size()) {
-    UpdateCaterpillar(*CaterpillarList[i]);
-    if (CaterpillarList[i]->Finished)
-      DeleteCaterpillar(i);
-    else
-      ++i;
-  }
 }
