@@ -60,7 +60,6 @@ bool StartWorld(const TSettings& settings) {
   SetDefaultSettings();
   std::string error;
   for (const auto& [name, value] : settings) ApplySetting(name, value, error);
-  FrameCounter = 0;
   SetProjection(Width, Height);
   InitGL(Seed);
   for (int t = 0; t < WarmUpTicks; ++t) WorldTick();

@@ -52,8 +52,10 @@ void ClearCreatures() {
 
 void InitWorld(void (*buildDisplayLists)()) {
   // The order of these steps fixes the order of the random draws, so a seed always gives the
-  // same world.
+  // same world. Every world variable is set here, also those that draw nothing, so a second
+  // start-up in one process (a test, a benchmark) begins from exactly what a fresh process has.
   ClearCreatures();
+  FrameCounter = 0;
 
   WorldHalfX = 400;
   WorldHalfY = RandInt(200) + 150;
@@ -75,9 +77,11 @@ void InitWorld(void (*buildDisplayLists)()) {
 
   PickCameraGoals(true, true);
   CameraMode = TCameraMode::Roaming;
+  CameraSubject = 0;
   CameraEase = 350;
 
   // The water starts black and eases toward the goal the first tick chooses.
+  WaterColour = TVector4f{0, 0, 0, 0};
   WaterColourGoal = TVector4f{0, 0, 0, 1};
   WaterColourTimer = 0;
 

@@ -46,8 +46,9 @@ extern TVector4f WaterColour;       // ambient light, fog colour, clear colour
 extern TVector4f WaterColourGoal;
 extern std::int32_t WaterColourTimer;
 
-// Starts the world, drawing its random numbers in a fixed order. The renderer compiles its
-// display lists between the meshes and the camera through `buildDisplayLists` (may be null).
+// Starts the world, drawing its random numbers in a fixed order, and sets every variable above
+// to its start value. The renderer compiles its display lists between the meshes and the camera
+// through `buildDisplayLists` (may be null). The generator is seeded by the caller.
 void InitWorld(void (*buildDisplayLists)() = nullptr);
 
 // Removes every creature and particle, last first, so each destructor sees a consistent list.

@@ -248,7 +248,11 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   RandomScript s;
   s.Int(199);  // half height 349
   ScopedScript scope(s);
+  // What an earlier run leaves behind, in the variables no random draw sets.
   FrameCounter = 17;
+  CameraSubject = 4;
+  WaterColour = TVector4f{0.5f, 0.5f, 0.5f, 0.5f};
+  ParticleEmitCounter = 3;
   InitWorld(nullptr);
   const std::size_t meshDraws = 49 + 49 + 49 * 49;
   const std::size_t shaftDraws = 12;
@@ -269,9 +273,11 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   EXPECT_TRUE(CaterpillarList.empty());
   EXPECT_TRUE(JellyfishList.empty());
   EXPECT_TRUE(ParticleList.empty());
-  EXPECT_EQ(FrameCounter, 17);  // not reset by start-up
+  EXPECT_EQ(FrameCounter, 0);
   EXPECT_EQ(CameraMode, TCameraMode::Roaming);
+  EXPECT_EQ(CameraSubject, 0);
   EXPECT_EQ(CameraEase, 350);
+  EXPECT_EQ(WaterColour.x + WaterColour.y + WaterColour.z + WaterColour.w, 0);
   EXPECT_EQ(WaterColourTimer, 0);
   EXPECT_EQ(WaterColourGoal.w, 1);
   EXPECT_EQ(ParticleEmitCounter, 0);

@@ -105,7 +105,6 @@ TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
   SetRandomScript(nullptr);
   SetLargestDialogSettings();
   SeedRandom(GetParam());
-  FrameCounter = 0;
   InitWorld(nullptr);
 
   std::size_t mostCaterpillars = 0, mostParticles = 0;

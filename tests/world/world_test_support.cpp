@@ -6,7 +6,6 @@ void WorldTest::SetUp() {
   SetRandomScript(nullptr);
   SetDefaultSettings();
   SeedRandom(12345);
-  FrameCounter = 0;
   InitWorld(nullptr);
 }
 
