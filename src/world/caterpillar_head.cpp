@@ -7,6 +7,7 @@
 #include "world/caterpillar_steps.h"
 #include "world/jellyfish.h"
 #include "world/random.h"
+#include "world/world_math.h"
 #include "world/world_state.h"
 
 namespace {
@@ -25,7 +26,7 @@ void ChaseWithHead(TWaz& c, TWazSegment& head) {
   } else {
     px = c.Prey->X, py = c.Prey->Y, pz = c.Prey->Z;
   }
-  const double wave = 0.5 * std::sin(FrameCounter / (head.Radius / 4 + 8)) + 0.5;
+  const double wave = 0.5 * WorldSin(FrameCounter / (head.Radius / 4 + 8)) + 0.5;
   const double d = Distance(head.X, head.Y, head.Z, px, py, pz);
   if (d < 35)
     c.JawAngle = RunningAverage(4, c.JawAngle, 85);
@@ -42,9 +43,9 @@ void ChaseWithHead(TWaz& c, TWazSegment& head) {
   const double pT = HeadingDeg(SafeSqrt(dx * dx + dz * dz), py - head.Y);
   TurnToward(h, hT, 1);
   TurnToward(p, pT, 5);
-  head.VX = std::sin(h * DegToRad) * s;
-  head.VZ = -std::cos(h * DegToRad) * s;
-  head.VY = -std::cos(p * DegToRad) * s;
+  head.VX = WorldSin(h * DegToRad) * s;
+  head.VZ = -WorldCos(h * DegToRad) * s;
+  head.VY = -WorldCos(p * DegToRad) * s;
 }
 
 // A roaming head keeps a speed between MaxSpeed/6 and MaxSpeed once it moves.

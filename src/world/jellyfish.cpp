@@ -6,6 +6,7 @@
 #include "world/particles.h"
 #include "world/random.h"
 #include "world/world_state.h"
+#include "world/world_math.h"
 
 namespace {
 
@@ -72,12 +73,12 @@ void UpdateBell(TRobak& j) {
   }
 
   // Thrust pulses with the bell: zero when it is widest, strongest between.
-  const double w = (0.1 - 0.1 * std::fabs(std::sin(j.Pulse / 34.0 + 4 * Pi / 3))) / 2;
+  const double w = (0.1 - 0.1 * std::fabs(WorldSin(j.Pulse / 34.0 + 4 * Pi / 3))) / 2;
   const double yaw = j.Yaw * DegToRad;
   const double pitch = j.Pitch * DegToRad;
-  j.VX += std::sin(yaw) * std::cos(pitch) * w;
-  j.VZ += -std::cos(yaw) * std::cos(pitch) * w;
-  j.VY += std::sin(pitch) * w;
+  j.VX += WorldSin(yaw) * WorldCos(pitch) * w;
+  j.VZ += -WorldCos(yaw) * WorldCos(pitch) * w;
+  j.VY += WorldSin(pitch) * w;
 
   j.Pitch += (RandExt() - 0.5) * 4;
   j.Yaw += (RandExt() - 0.5) * 4;
@@ -86,12 +87,12 @@ void UpdateBell(TRobak& j) {
 void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, TWlosPoint& root) {
   const double a = (static_cast<double>(i) + j.Pitch) * DegToRad;
   const double b = (static_cast<double>(i) + j.Yaw) * DegToRad;
-  const double r1 = std::fabs(std::cos(j.Pulse / 34.0)) * j.Size + 2;
+  const double r1 = std::fabs(WorldCos(j.Pulse / 34.0)) * j.Size + 2;
   const double r2 = (2 + j.Size - r1) / 1.5;
   const double c = static_cast<double>(i) / static_cast<double>(hairCount) * 360 * DegToRad;
-  root.X = j.X - std::sin(b) * std::cos(a) * r1 + std::sin(c) * r2;
-  root.Z = j.Z + std::cos(b) * std::cos(a) * r1 - std::cos(c) * r2;
-  root.Y = j.Y - std::sin(a) * r1;
+  root.X = j.X - WorldSin(b) * WorldCos(a) * r1 + WorldSin(c) * r2;
+  root.Z = j.Z + WorldCos(b) * WorldCos(a) * r1 - WorldCos(c) * r2;
+  root.Y = j.Y - WorldSin(a) * r1;
 }
 
 // Sine and cosine of the heading, and sine of the climb, of the direction from p toward q: what
