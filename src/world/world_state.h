@@ -14,8 +14,25 @@
 #include "world/sea_floor_mesh.h"
 #include "world/vector_math.h"
 
-using TCaterpillarList = std::vector<std::unique_ptr<TWaz>>;
-using TJellyfishList = std::vector<std::unique_ptr<TRobak>>;
+// A creature list owns its creatures. When the list itself ends (at program exit) it empties
+// last first, each entry leaving the list before it is destroyed, as ClearCreatures does: a
+// caterpillar's destructor walks the list to release its followers, and must find no freed one.
+template <typename T>
+class TCreatureList : public std::vector<std::unique_ptr<T>> {
+ public:
+  TCreatureList() = default;
+  TCreatureList(const TCreatureList&) = delete;
+  TCreatureList& operator=(const TCreatureList&) = delete;
+  ~TCreatureList() {
+    while (!this->empty()) {
+      std::unique_ptr<T> doomed = std::move(this->back());
+      this->pop_back();
+    }
+  }
+};
+
+using TCaterpillarList = TCreatureList<TWaz>;
+using TJellyfishList = TCreatureList<TRobak>;
 
 extern TCaterpillarList CaterpillarList;
 extern TJellyfishList JellyfishList;
