@@ -26,14 +26,14 @@ enum class TCaterpillarMode : std::uint8_t {
 struct TWazSegment {
   double X = 0, Y = 0, Z = 0;     // centre, world units
   double VX = 0, VY = 0, VZ = 0;  // velocity, units per tick
-  double Radius = 0;              // sphere radius
+  double Radius = 0;              // sphere radius, world units
   double Pitch = 0;               // tilt, degrees
   double Yaw = 0;                 // heading, degrees
   TVector4f Colour;               // ambient and diffuse; alpha fades the segment
-  TVector4f Specular;
+  TVector4f Specular;             // specular colour, each channel 0..1
   std::int32_t SpineCount = 0;    // 0, 2, 3, 4, 5 or 6 spines around the segment
-  double SpineWidth = 0;          // added to Radius/3 for a spine's base radius
-  double SpineLength = 0;         // added to Radius for a spine's length
+  double SpineWidth = 0;          // added to Radius/3 for a spine's base radius, world units
+  double SpineLength = 0;         // added to Radius for a spine's length, world units
 };
 
 class TWaz {
@@ -44,9 +44,9 @@ class TWaz {
   TWaz& operator=(const TWaz&) = delete;
 
   std::vector<TWazSegment> Segments;  // [0] is the head; length fixed at birth
-  double TargetX = 0, TargetY = 0, TargetZ = 0;     // roaming target point
-  double TargetVX = 0, TargetVY = 0, TargetVZ = 0;  // its drift per tick
-  double MaxSpeed = 2.5;    // roaming speed limit, base of the chase surge
+  double TargetX = 0, TargetY = 0, TargetZ = 0;     // roaming target point, world units
+  double TargetVX = 0, TargetVY = 0, TargetVZ = 0;  // its drift, units per tick
+  double MaxSpeed = 2.5;    // roaming speed limit, base of the chase surge; units per tick
   TCaterpillarMode Mode = TCaterpillarMode::Roaming;
   TRobak* Prey = nullptr;   // read only while Hunting
   TWaz* Partner = nullptr;  // read only while Following

@@ -32,7 +32,7 @@ class TRobak {
   double Pitch = 0;  // degrees, never wrapped: climb (bell) or tumble (spindle)
   double Yaw = 0;    // degrees, never wrapped: heading (bell) or tumble (spindle)
   double Size = 0;   // body scale, [2.5, 6.5)
-  TVector4f Colour;
+  TVector4f Colour;         // fixed by kind; alpha is the body's opacity
   TJellyfishKind Kind = TJellyfishKind::Spindle;
   std::int32_t Pulse = 0;   // ticks lived (bells only)
   std::vector<TWlos> Hairs; // empty for a spindle

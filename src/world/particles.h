@@ -19,12 +19,12 @@ inline constexpr std::uint8_t RisingMotion = 3;
 struct TParticle {
   double X = 0, Y = 0, Z = 0;     // world units
   double VX = 0, VY = 0, VZ = 0;  // units per tick
-  double Size = 0;                // half the billboard's width
+  double Size = 0;                // half the billboard's width, world units
   double Life = 0;                // opacity, copied into Colour's alpha
-  std::uint8_t Motion = RisingMotion;
+  std::uint8_t Motion = RisingMotion;  // movement rule
   double Angle = 0;               // texture rotation, degrees
-  TTextureSlot TextureSlot = TTextureSlot::Babel;
-  TVector4f Colour;
+  TTextureSlot TextureSlot = TTextureSlot::Babel;  // the picture it is drawn with
+  TVector4f Colour;               // the emitter's colour; alpha is Life
 };
 
 inline constexpr TVector4f BubbleColour{0.9f, 0.9f, 1.0f, 1.0f};

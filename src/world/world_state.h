@@ -39,13 +39,14 @@ extern TJellyfishList JellyfishList;
 extern std::vector<TParticle> ParticleList;  // in order of emission
 extern std::int32_t ParticleEmitCounter;     // requests since the last particle made
 
-// Half extents of the water box, centred on the origin, y up. Also usable as WorldHalf[axis].
+// Half extents of the water box in world units, centred on the origin, y up: 400, 150..349, 400.
+// Also usable as WorldHalf[axis].
 extern std::int32_t WorldHalf[3];
 extern std::int32_t& WorldHalfX;
 extern std::int32_t& WorldHalfY;
 extern std::int32_t& WorldHalfZ;
 
-extern std::int32_t FrameCounter;  // ticks since start
+extern std::int32_t FrameCounter;  // ticks since start; 60 ticks are one second
 extern TSwiatla LightShafts;       // always seven entries after start-up
 
 extern std::unique_ptr<TMesh> FloorMesh;
@@ -53,15 +54,15 @@ extern std::unique_ptr<TMesh> SurfaceMesh;
 extern bool ShowSurface;
 extern bool ShowFloor;
 
-extern TVector4f CameraEye, CameraEyeGoal, CameraLookAt, CameraLookAtGoal;
+extern TVector4f CameraEye, CameraEyeGoal, CameraLookAt, CameraLookAtGoal;  // world units
 extern TCameraMode CameraMode;
 extern std::int32_t CameraSubject;  // index into the list the mode watches
-extern std::int32_t CameraEase;     // easing weight: 350 roaming, 40 watching
+extern std::int32_t CameraEase;     // n of (n*old + goal)/(n + 1): 350 roaming, 40 watching
 extern std::int32_t CameraTimer;    // ticks before new goals or a change of mode
 
 extern TVector4f WaterColour;       // ambient light, fog colour, clear colour
-extern TVector4f WaterColourGoal;
-extern std::int32_t WaterColourTimer;
+extern TVector4f WaterColourGoal;   // the colour the water eases toward, 1/51 of the way a tick
+extern std::int32_t WaterColourTimer;  // ticks before a new goal is chosen
 
 // Starts the world, drawing its random numbers in a fixed order, and sets every variable above
 // to its start value. The renderer compiles its display lists between the meshes and the camera
