@@ -56,7 +56,6 @@ bool StartWorld(const TSettings& settings) {
   SetDefaultSettings();
   std::string error;
   for (const auto& [name, value] : settings) ApplySetting(name, value, error);
-  FrameCounter = 0;
   StartRenderer({Width, Height, Seed, ShowMessageBox});
   for (int t = 0; t < WarmUpTicks; ++t) WorldTick();
   return true;

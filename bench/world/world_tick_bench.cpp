@@ -27,7 +27,6 @@ void StartWorld(bool largest) {
   else
     SetDefaultSettings();
   SeedRandom(2024);
-  FrameCounter = 0;
   InitWorld(nullptr);
   for (int t = 0; t < WarmUpTicks; ++t) WorldTick();
 }

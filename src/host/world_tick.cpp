@@ -19,7 +19,8 @@ void WorldTick() {
     const std::int32_t r1 = RandInt(2 * WorldHalfX);
     const std::int32_t r2 = RandInt(2 * WorldHalfX);
     const double u = RandExt();
-    EmitParticle(BubbleColour, 2, 5, r1 - WorldHalfX, -WorldHalfY, r2 - WorldHalfZ, 6 * u + 1);
+    EmitParticle(BubbleColour, TParticleKind::Bubble, TTextureSlot::Babel, r1 - WorldHalfX,
+                 -WorldHalfY, r2 - WorldHalfZ, 6 * u + 1);
   }
 
   UpdateCamera();

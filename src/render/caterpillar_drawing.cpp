@@ -108,13 +108,13 @@ void DrawCaterpillarEyes(const TWaz& c) {
 void DrawCaterpillars() {
   gluQuadricTexture(Quadric, GL_TRUE);
   gluQuadricOrientation(Quadric, GLU_OUTSIDE);
-  TextureOn(4);  // "waz", the body texture
+  TextureOn(TTextureSlot::Waz);  // the body texture
   BeginSpineFrame();
   for (const auto& c : CaterpillarList) DrawCaterpillar(*c);
   TextureOff();
 
   BeginEyePass();
-  TextureOn(0);  // "swiatlo", the glow
+  TextureOn(TTextureSlot::Swiatlo);  // the glow
   for (const auto& c : CaterpillarList) DrawCaterpillarEyes(*c);
   TextureOff();
   glPopAttrib();

@@ -12,12 +12,12 @@ namespace {
 void LoadPictures(FailureReporter report) {
   glGenTextures(10, TextureIds);
   // A picture that fails to load has shown its messages; its slot draws untextured.
-  LoadTexture(0, "swiatlo", 0, report);
-  LoadTexture(1, "snop", 0, report);
-  LoadTexture(2, "tlo", 0, report);
-  LoadTexture(3, "syf", 0, report);
-  LoadTexture(4, "waz", 0, report);
-  LoadTexture(5, "babel", 0, report);
+  LoadTexture(TTextureSlot::Swiatlo, "swiatlo", 0, report);
+  LoadTexture(TTextureSlot::Snop, "snop", 0, report);
+  LoadTexture(TTextureSlot::Tlo, "tlo", 0, report);
+  LoadTexture(TTextureSlot::Syf, "syf", 0, report);
+  LoadTexture(TTextureSlot::Waz, "waz", 0, report);
+  LoadTexture(TTextureSlot::Babel, "babel", 0, report);
 }
 
 void SetFixedState() {

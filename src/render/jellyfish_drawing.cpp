@@ -23,7 +23,7 @@ void DrawSpindle(const TRobak& j) {
   SetMaterial(j.Colour, SpindleShininess);
   const GLfloat s = static_cast<GLfloat>(j.Size);
   glScalef(s, s, s);
-  TextureOn(4);  // "waz"
+  TextureOn(TTextureSlot::Waz);
   glCallList(ConeList);
   TextureOff();
 }
@@ -81,7 +81,7 @@ void DrawJellyfish(const TRobak& j) {
   glRotatef(static_cast<GLfloat>(j.Yaw), 0, -1, 0);
   glRotatef(static_cast<GLfloat>(j.Pitch), 1, 0, 0);
   glPushMatrix();
-  if (j.Kind == 0) {
+  if (j.Kind == TJellyfishKind::Spindle) {
     DrawSpindle(j);
   } else {
     DrawBell(j);

@@ -18,7 +18,7 @@ constexpr double GlowHalfSize = 35;
 void BeginShaftPass() { BeginUnlitBlendedPass(GL_ONE); }
 
 void DrawGlows() {
-  TextureOn(0);  // "swiatlo"
+  TextureOn(TTextureSlot::Swiatlo);
   // The glow's picture turns as the camera turns.
   const double spin = 100.0 * ViewMatrix[2];
   for (const TLightShaft& shaft : LightShafts) {
@@ -45,7 +45,7 @@ void DrawCone(const TLightShaft& shaft) {
 // Both sides of every cone show, so a shaft reads the same from inside and outside.
 void DrawCones() {
   glDisable(GL_CULL_FACE);
-  TextureOn(1);  // "snop"
+  TextureOn(TTextureSlot::Snop);
   gluQuadricTexture(Quadric, GL_TRUE);
   for (const TLightShaft& shaft : LightShafts) DrawCone(shaft);
   TextureOff();

@@ -25,7 +25,7 @@ void MeshVertex(const TMesh& mesh, int r, int j) {
 void DrawMesh(const TMesh& mesh) {
   glDisable(GL_CULL_FACE);
   glCullFace(mesh.IsFloor ? GL_BACK : GL_FRONT);
-  TextureOn(4);  // "waz", stretched once over the whole mesh
+  TextureOn(TTextureSlot::Waz);  // stretched once over the whole mesh
   glPushMatrix();
   glTranslatef(mesh.OriginX, mesh.OriginY, mesh.OriginZ);
   for (int i = 0; i < MeshSize - 1; ++i) {

@@ -48,7 +48,7 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode, FailureReporte
 
 }  // namespace
 
-bool LoadTexture(int slot, const std::string& name, int mode, FailureReporter report) {
+bool LoadTexture(TTextureSlot slot, const std::string& name, int mode, FailureReporter report) {
   const EmbeddedResource* resource = FindEmbeddedResource("TGA", name);
   if (!resource) {
     Tell(report, "Could not open texture file", "ERROR");
@@ -59,11 +59,11 @@ bool LoadTexture(int slot, const std::string& name, int mode, FailureReporter re
     if (!decoded.ErrorText.empty()) Tell(report, decoded.ErrorText, decoded.ErrorCaption);
     return FailLoad(name, report);
   }
-  return Upload(TextureIds[slot], decoded.Image, mode, report);
+  return Upload(TextureIds[static_cast<int>(slot)], decoded.Image, mode, report);
 }
 
-void TextureOn(int slot) {
-  glBindTexture(GL_TEXTURE_2D, TextureIds[slot]);
+void TextureOn(TTextureSlot slot) {
+  glBindTexture(GL_TEXTURE_2D, TextureIds[static_cast<int>(slot)]);
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glEnable(GL_TEXTURE_2D);

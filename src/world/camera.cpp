@@ -26,7 +26,7 @@ TVector4f RandomLookAtPoint() {
 }
 
 void EndWatch() {
-  CameraMode = 0;
+  CameraMode = TCameraMode::Roaming;
   CameraTimer = RandInt(600) + 300;
 }
 
@@ -46,13 +46,13 @@ void UpdateRoaming() {
     const auto caterpillars = static_cast<std::int32_t>(CaterpillarList.size());
     const auto jellyfish = static_cast<std::int32_t>(JellyfishList.size());
     if (r == 0) {
-      CameraMode = 1;
+      CameraMode = TCameraMode::HeadWatch;
       CameraSubject = RandInt(caterpillars);
     } else if (r == 1) {
-      CameraMode = 2;
+      CameraMode = TCameraMode::TailRide;
       CameraSubject = RandInt(caterpillars);
     } else {
-      CameraMode = 3;
+      CameraMode = TCameraMode::JellyfishWatch;
       CameraSubject = RandInt(jellyfish);
     }
     CameraTimer = RandInt(600) + 300;
@@ -118,10 +118,10 @@ void PickCameraGoals(bool jump, bool newLookAt) {
 void UpdateCamera() {
   if (CameraTimer > 0) --CameraTimer;
   switch (CameraMode) {
-    case 0: UpdateRoaming(); break;
-    case 1: UpdateHeadWatch(); break;
-    case 2: UpdateTailRide(); break;
-    case 3: UpdateJellyfishWatch(); break;
+    case TCameraMode::Roaming: UpdateRoaming(); break;
+    case TCameraMode::HeadWatch: UpdateHeadWatch(); break;
+    case TCameraMode::TailRide: UpdateTailRide(); break;
+    case TCameraMode::JellyfishWatch: UpdateJellyfishWatch(); break;
   }
   // Eased with the weight in force now: in the tick a watch ends it is still 40.
   Ease(CameraEye, CameraEyeGoal);

@@ -13,6 +13,7 @@
 
 #include "world/caterpillar.h"
 #include "world/random.h"
+#include "world/world_math.h"
 #include "world/world_state.h"
 
 namespace {
@@ -84,8 +85,8 @@ void Push(TWazSegment& seg, bool segIsHead, TWaz& other, std::size_t j, double r
   TWazSegment& o = other.Segments[j];
   double yaw = 0, pitch = 0;
   AnglesBetween(MakeVector4(seg.X, seg.Y, seg.Z), MakeVector4(o.X, o.Y, o.Z), yaw, pitch);
-  const double sy = std::sin(yaw * DegToRad), cy = std::cos(yaw * DegToRad);
-  const double sp = std::sin(pitch * DegToRad);
+  const double sy = WorldSin(yaw * DegToRad), cy = WorldCos(yaw * DegToRad);
+  const double sp = WorldSin(pitch * DegToRad);
   // The horizontal part is not shortened by the pitch, so the new distance is at least R.
   seg.X = o.X + r * sy;
   seg.Y = o.Y + r * sp;

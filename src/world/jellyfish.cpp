@@ -6,6 +6,7 @@
 #include "world/particles.h"
 #include "world/random.h"
 #include "world/world_state.h"
+#include "world/world_math.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ void UpdateSpindle(TRobak& j) {
   j.VX = ClampUnit(j.VX);
   j.VY = ClampUnit(j.VY);
   j.VZ = ClampUnit(j.VZ);
-  if (RandInt(50) == 0) EmitParticle(BubbleColour, 2, 5, j.X, j.Y, j.Z, RandExt() * 4 + 0.7);
+  if (RandInt(50) == 0)
+    EmitParticle(BubbleColour, TParticleKind::Bubble, TTextureSlot::Babel, j.X, j.Y, j.Z,
+                 RandExt() * 4 + 0.7);
   j.Pitch += SafeSqrt(j.VX * j.VX + j.VZ * j.VZ);
   j.Yaw += j.VY;
 }
@@ -70,12 +73,12 @@ void UpdateBell(TRobak& j) {
   }
 
   // Thrust pulses with the bell: zero when it is widest, strongest between.
-  const double w = (0.1 - 0.1 * std::fabs(std::sin(j.Pulse / 34.0 + 4 * Pi / 3))) / 2;
+  const double w = (0.1 - 0.1 * std::fabs(WorldSin(j.Pulse / 34.0 + 4 * Pi / 3))) / 2;
   const double yaw = j.Yaw * DegToRad;
   const double pitch = j.Pitch * DegToRad;
-  j.VX += std::sin(yaw) * std::cos(pitch) * w;
-  j.VZ += -std::cos(yaw) * std::cos(pitch) * w;
-  j.VY += std::sin(pitch) * w;
+  j.VX += WorldSin(yaw) * WorldCos(pitch) * w;
+  j.VZ += -WorldCos(yaw) * WorldCos(pitch) * w;
+  j.VY += WorldSin(pitch) * w;
 
   j.Pitch += (RandExt() - 0.5) * 4;
   j.Yaw += (RandExt() - 0.5) * 4;
@@ -84,12 +87,12 @@ void UpdateBell(TRobak& j) {
 void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, TWlosPoint& root) {
   const double a = (static_cast<double>(i) + j.Pitch) * DegToRad;
   const double b = (static_cast<double>(i) + j.Yaw) * DegToRad;
-  const double r1 = std::fabs(std::cos(j.Pulse / 34.0)) * j.Size + 2;
+  const double r1 = std::fabs(WorldCos(j.Pulse / 34.0)) * j.Size + 2;
   const double r2 = (2 + j.Size - r1) / 1.5;
   const double c = static_cast<double>(i) / static_cast<double>(hairCount) * 360 * DegToRad;
-  root.X = j.X - std::sin(b) * std::cos(a) * r1 + std::sin(c) * r2;
-  root.Z = j.Z + std::cos(b) * std::cos(a) * r1 - std::cos(c) * r2;
-  root.Y = j.Y - std::sin(a) * r1;
+  root.X = j.X - WorldSin(b) * WorldCos(a) * r1 + WorldSin(c) * r2;
+  root.Z = j.Z + WorldCos(b) * WorldCos(a) * r1 - WorldCos(c) * r2;
+  root.Y = j.Y - WorldSin(a) * r1;
 }
 
 // Sine and cosine of the heading, and sine of the climb, of the direction from p toward q: what
@@ -159,11 +162,11 @@ TRobak::TRobak() {
   Y = (2 * RandInt(2) - 1) * WorldHalfY;  // born on the floor or on the surface
   Z = RandInt(2 * WorldHalfZ) - WorldHalfZ;
   Size = RandExt() * 4 + 2.5;
-  Kind = RandInt(3) == 0 ? 0 : 1;
+  Kind = RandInt(3) == 0 ? TJellyfishKind::Spindle : TJellyfishKind::Bell;
   Pulse = 0;
   Pitch = RandExt() * 360;
   Yaw = RandExt() * 360;
-  if (Kind == 0) {
+  if (Kind == TJellyfishKind::Spindle) {
     Colour = TVector4f{0.1f, 0, 0, 0.35f};
   } else {
     Colour = TVector4f{0.8f, 0.8f, 0.9f, 0.5f};
@@ -176,7 +179,7 @@ void UpdateJellyfish(TRobak& j) {
   j.X += j.VX;
   j.Y += j.VY;
   j.Z += j.VZ;
-  if (j.Kind == 0)
+  if (j.Kind == TJellyfishKind::Spindle)
     UpdateSpindle(j);
   else
     UpdateBell(j);

@@ -6,6 +6,11 @@
 
 #include "world/vector_math.h"
 
+enum class TJellyfishKind : std::uint8_t {
+  Spindle = 0,  // tumbles about, bounces off the walls, no hairs
+  Bell = 1,     // swims by pulsing, turns back at the walls, trails hairs
+};
+
 struct TWlosPoint {
   double X = 0, Y = 0, Z = 0;  // world units
   double Link = 0;             // rest distance to the previous point; 0 for the root
@@ -27,8 +32,8 @@ class TRobak {
   double Pitch = 0;  // degrees, never wrapped: climb (bell) or tumble (spindle)
   double Yaw = 0;    // degrees, never wrapped: heading (bell) or tumble (spindle)
   double Size = 0;   // body scale, [2.5, 6.5)
-  TVector4f Colour;
-  std::uint8_t Kind = 0;    // 0 spindle, 1 bell
+  TVector4f Colour;         // fixed by kind; alpha is the body's opacity
+  TJellyfishKind Kind = TJellyfishKind::Spindle;
   std::int32_t Pulse = 0;   // ticks lived (bells only)
   std::vector<TWlos> Hairs; // empty for a spindle
   bool Eaten = false;       // set by a caterpillar's catch; the pass removes it

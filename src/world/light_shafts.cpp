@@ -24,7 +24,7 @@ void ResetLightShaft(std::int32_t index) {
   const double b = RandExt();
   s.BaseColour = TVector4f{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 0.3f};
 
-  s.State = 0;
+  s.State = TShaftState::FadingIn;
   s.Fade = 0;
   s.Spin = RandExt() * 360;
   s.SpinSpeed = RandExt() - 0.5;
@@ -45,17 +45,17 @@ void UpdateLightShafts() {
     }
 
     switch (s.State) {
-      case 0:  // fading in
+      case TShaftState::FadingIn:
         if (s.Fade < 1) s.Fade += 0.005;
         if (s.Fade > 1) {
           s.Fade = 1;
-          s.State = 1;
+          s.State = TShaftState::Lit;
         }
         break;
-      case 1:  // lit
-        if (RandInt(50) == 0) s.State = 2;
+      case TShaftState::Lit:
+        if (RandInt(50) == 0) s.State = TShaftState::FadingOut;
         break;
-      case 2:  // fading out, then waiting in the dark
+      case TShaftState::FadingOut:  // then waiting in the dark
         s.Fade -= 0.04;
         if (s.Fade < 0) {
           s.Fade = 0;

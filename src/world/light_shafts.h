@@ -6,18 +6,24 @@
 
 #include "world/vector_math.h"
 
+enum class TShaftState : std::uint8_t {
+  FadingIn = 0,
+  Lit = 1,
+  FadingOut = 2,  // and, once dark, waiting to be moved elsewhere
+};
+
 struct TLightShaft {
   TVector4f Position;    // w = 1: a positional light
   TVector4f Direction;   // made unit length every tick; w = 1
   TVector4f Colour;      // BaseColour * Fade
   TVector4f BaseColour;  // random r, g, b; alpha 0.3
-  double ConeRadius = 0; // drawn cone's far radius
-  double Length = 0;     // drawn cone's length, 50..249
+  double ConeRadius = 0; // drawn cone's far radius, world units
+  double Length = 0;     // drawn cone's length, 50..249 world units
   double Cutoff = 0;     // spot cutoff, degrees, 10..89
   double Spin = 0;       // drawn cone's turn about its axis, degrees
   double SpinSpeed = 0;  // degrees per tick
-  double Fade = 0;       // 0..1
-  std::uint8_t State = 0;  // 0 fading in, 1 lit, 2 fading out / dark
+  double Fade = 0;       // brightness, 0..1: +0.005 a tick fading in, -0.04 fading out
+  TShaftState State = TShaftState::FadingIn;
 };
 
 using TSwiatla = std::vector<TLightShaft>;

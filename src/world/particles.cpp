@@ -4,7 +4,7 @@
 #include "world/random.h"
 #include "world/world_state.h"
 
-void EmitParticle(const TVector4f& colour, std::uint8_t kind, std::uint8_t textureSlot, double x,
+void EmitParticle(const TVector4f& colour, TParticleKind kind, TTextureSlot textureSlot, double x,
                   double y, double z, double size) {
   // One request in 11 - N makes a particle. Loading the settings keeps N within 0..10.
   const std::int32_t n = DymCoKtory;
@@ -21,12 +21,12 @@ void EmitParticle(const TVector4f& colour, std::uint8_t kind, std::uint8_t textu
   p.VX = (RandExt() * 2 - 1) * 0.1;
   p.VY = (RandExt() * 2 - 1) * 0.1;
   p.VZ = (RandExt() * 2 - 1) * 0.1;
-  if (kind == 3) {  // bursts: bigger bubbles fly apart faster
+  if (kind == TParticleKind::Burst) {  // bigger bubbles fly apart faster
     p.VX *= size;
     p.VY *= size;
     p.VZ *= size;
   }
-  p.Motion = 3;
+  p.Motion = RisingMotion;
   p.Life = 0.43 - RandExt() * 0.11;
   p.Angle = RandExt() * 360;
   p.TextureSlot = textureSlot;

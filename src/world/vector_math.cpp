@@ -1,4 +1,5 @@
 #include "world/vector_math.h"
+#include "world/world_math.h"
 
 #include <cmath>
 
@@ -31,8 +32,8 @@ TVector4f NormalOf(const TVector4f& a, const TVector4f& b) {
 
 double HeadingDeg(double a, double b) {
   constexpr double HalfPi = 1.5707963267948966;
-  if (a > 0) return (std::atan(b / a) + HalfPi) / DegToRad;
-  if (a < 0) return (std::atan(b / a) + 3 * HalfPi) / DegToRad;
+  if (a > 0) return (WorldAtan(b / a) + HalfPi) / DegToRad;
+  if (a < 0) return (WorldAtan(b / a) + 3 * HalfPi) / DegToRad;
   return b > 0 ? 180.0 : 0.0;
 }
 

@@ -22,7 +22,7 @@ bool ShowSurface = false;
 bool ShowFloor = false;
 
 TVector4f CameraEye, CameraEyeGoal, CameraLookAt, CameraLookAtGoal;
-std::uint8_t CameraMode = 0;
+TCameraMode CameraMode = TCameraMode::Roaming;
 std::int32_t CameraSubject = 0;
 std::int32_t CameraEase = 0;
 std::int32_t CameraTimer = 0;
@@ -52,8 +52,10 @@ void ClearCreatures() {
 
 void InitWorld(void (*buildDisplayLists)()) {
   // The order of these steps fixes the order of the random draws, so a seed always gives the
-  // same world.
+  // same world. Every world variable is set here, also those that draw nothing, so a second
+  // start-up in one process (a test, a benchmark) begins from exactly what a fresh process has.
   ClearCreatures();
+  FrameCounter = 0;
 
   WorldHalfX = 400;
   WorldHalfY = RandInt(200) + 150;
@@ -62,7 +64,8 @@ void InitWorld(void (*buildDisplayLists)()) {
   LightShafts.assign(7, TLightShaft{});
   for (std::int32_t i = 0; i < 7; ++i) {
     ResetLightShaft(i);
-    LightShafts[i].State = 2;  // every shaft starts dark and lights up after its own wait
+    // Every shaft starts dark and lights up after its own wait.
+    LightShafts[i].State = TShaftState::FadingOut;
   }
 
   FloorMesh = std::make_unique<TMesh>();
@@ -73,10 +76,12 @@ void InitWorld(void (*buildDisplayLists)()) {
   if (buildDisplayLists) buildDisplayLists();
 
   PickCameraGoals(true, true);
-  CameraMode = 0;
+  CameraMode = TCameraMode::Roaming;
+  CameraSubject = 0;
   CameraEase = 350;
 
   // The water starts black and eases toward the goal the first tick chooses.
+  WaterColour = TVector4f{0, 0, 0, 0};
   WaterColourGoal = TVector4f{0, 0, 0, 1};
   WaterColourTimer = 0;
 

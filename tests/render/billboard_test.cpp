@@ -91,7 +91,7 @@ TEST_P(BillboardTest, DrawsAFrontFacingSquareWithItsPictureTurnedByTheTextureMat
   PixelProjection();
   glEnable(GL_CULL_FACE);  // a back-facing square would vanish from the feedback
   glCullFace(GL_BACK);
-  TextureOn(5);
+  TextureOn(TTextureSlot::Babel);
   const auto polygons = FeedbackPolygons(GetParam().Angle);
   glDisable(GL_CULL_FACE);
   TextureOff();
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GlTest, BillboardHandsBackModelViewAnUnturnedPictureAndRepeatingWrap) {
   StartWorld(3);
-  TextureOn(0);
+  TextureOn(TTextureSlot::Swiatlo);
   for (double angle : {0.0, 90.0, -37.5}) {
     glMatrixMode(GL_MODELVIEW);
     DrawBillboard(1, 2, 3, 5, TVector3f{1, 0, 0}, TVector3f{0, 1, 0}, angle);

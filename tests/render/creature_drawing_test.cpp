@@ -96,7 +96,7 @@ TEST_F(GlTest, HairTubesLookLikeGluCylindersOfTheirLength) {
   LitQuietScene();
   const TRgbImage empty = RenderPicture();
   auto bell = std::make_unique<TRobak>();
-  bell->Kind = 1;
+  bell->Kind = TJellyfishKind::Bell;
   bell->X = 0;
   bell->Y = 0;
   bell->Z = 300;  // the body behind the camera; only the hairs hang in view

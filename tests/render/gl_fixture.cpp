@@ -8,7 +8,6 @@
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
-#include "world/world_state.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ void GlTest::StartWorld(std::uint64_t seed,
     std::string error;
     ASSERT_TRUE(ApplySetting(name, value, error)) << error;
   }
-  FrameCounter = 0;
   Failures.clear();
   StopRenderer();
   StartRenderer({TestWidth, TestHeight, seed, RecordFailure});

@@ -182,14 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GlTest, JellyfishPassLeavesBlendingOffAndTheMatrixStackBalanced) {
   StartWorld(12);
-  for (std::uint8_t kind : {std::uint8_t{0}, std::uint8_t{1}}) {
+  for (TJellyfishKind kind : {TJellyfishKind::Spindle, TJellyfishKind::Bell}) {
     auto j = std::make_unique<TRobak>();
     j->Kind = kind;
     j->X = 0;
     j->Y = 0;
     j->Z = -60;
     j->Size = 4;
-    if (kind == 1 && j->Hairs.empty()) j->Hairs.push_back(TWlos{{{0, 0, -60, 0}, {0, -5, -60, 5}}});
+    if (kind == TJellyfishKind::Bell && j->Hairs.empty())
+      j->Hairs.push_back(TWlos{{{0, 0, -60, 0}, {0, -5, -60, 5}}});
     JellyfishList.push_back(std::move(j));
   }
   glLoadIdentity();

@@ -81,7 +81,7 @@ GLint TexGenMode(GLenum coordinate) {
 }
 
 struct Slot {
-  int Number;
+  TTextureSlot Number;
   const char* Name;
   GLint Size;
   GLenum Format;
@@ -89,11 +89,14 @@ struct Slot {
 };
 
 TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
-  const Slot slots[] = {{0, "swiatlo", 128, GL_RGBA, 7}, {1, "snop", 64, GL_RGBA, 6}, {2, "tlo", 512, GL_RGB, 9},
-                        {3, "syf", 128, GL_RGBA, 7},     {4, "waz", 512, GL_RGB, 9},  {5, "babel", 128, GL_RGBA, 7}};
+  using enum TTextureSlot;
+  const Slot slots[] = {{Swiatlo, "swiatlo", 128, GL_RGBA, 7}, {Snop, "snop", 64, GL_RGBA, 6},
+                        {Tlo, "tlo", 512, GL_RGB, 9},          {Syf, "syf", 128, GL_RGBA, 7},
+                        {Waz, "waz", 512, GL_RGB, 9},          {Babel, "babel", 128, GL_RGBA, 7}};
   for (const Slot& slot : slots) {
     ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, 0, RecordBox)) << slot.Name;
-    EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[slot.Number])) << slot.Name;
+    const GLuint id = TextureIds[static_cast<int>(slot.Number)];
+    EXPECT_EQ(BoundTexture(), static_cast<GLint>(id)) << slot.Name;
     EXPECT_EQ(LevelParameter(0, GL_TEXTURE_WIDTH), slot.Size) << slot.Name;
     EXPECT_EQ(LevelParameter(0, GL_TEXTURE_HEIGHT), slot.Size) << slot.Name;
     // gluBuild2DMipmaps defines level 0 once more, with its component count as internal format.
@@ -118,7 +121,7 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
 
 TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
   glBindTexture(GL_TEXTURE_2D, TextureIds[2]);
-  EXPECT_FALSE(LoadTexture(7, "morze", 0, RecordBox));
+  EXPECT_FALSE(LoadTexture(TTextureSlot{7}, "morze", 0, RecordBox));
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Could not open texture file", "ERROR"}, {"Nie wczytano textury\r\nmorze", "ERROR"}};
   EXPECT_EQ(Boxes, expected);
@@ -128,7 +131,7 @@ TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
 }
 
 TEST_F(TextureLoaderTest, SphereMapModeSetsLinearFilteringDecalAndSphereMapping) {
-  ASSERT_TRUE(LoadTexture(6, "SYF", 1, RecordBox));
+  ASSERT_TRUE(LoadTexture(TTextureSlot{6}, "SYF", 1, RecordBox));
   GLint minFilter = 0;
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
   EXPECT_EQ(minFilter, GL_LINEAR);
@@ -143,7 +146,7 @@ TEST_F(TextureLoaderTest, SphereMapModeSetsLinearFilteringDecalAndSphereMapping)
 
 TEST_F(TextureLoaderTest, TextureOnBindsAndEnablesWithoutCoordinateGeneration) {
   glDisable(GL_TEXTURE_2D);
-  TextureOn(3);
+  TextureOn(TTextureSlot::Syf);
   EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[3]));
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(TexGenMode(GL_S), GL_OBJECT_LINEAR);

@@ -7,12 +7,13 @@ using Camera = QuietWorldTest;
 
 TEST_F(Camera, WatchEndsWhenTheSubjectIsGone) {
   // No caterpillars and no jellyfish: whatever the watch, its subject index names nothing.
-  for (std::uint8_t mode : {1, 2, 3}) {
+  using enum TCameraMode;
+  for (TCameraMode mode : {HeadWatch, TailRide, JellyfishWatch}) {
     CameraMode = mode;
     CameraSubject = 0;
     CameraTimer = 100;
     UpdateCamera();
-    EXPECT_EQ(CameraMode, 0) << int(mode);
+    EXPECT_EQ(CameraMode, TCameraMode::Roaming) << int(mode);
     EXPECT_GE(CameraTimer, 300);
     EXPECT_LE(CameraTimer, 899);
   }
@@ -25,12 +26,12 @@ TEST_F(Camera, WatchesFollowTheirSubjectAndStopWhenItDiesOrIsEaten) {
   RandomScript noChance;
   for (int k = 0; k < 10; ++k) noChance.Int(1);
 
-  CameraMode = 2, CameraSubject = 0, CameraTimer = 50;
+  CameraMode = TCameraMode::TailRide, CameraSubject = 0, CameraTimer = 50;
   {
     ScopedScript scope(noChance);
     UpdateCamera();
   }
-  EXPECT_EQ(CameraMode, 2);
+  EXPECT_EQ(CameraMode, TCameraMode::TailRide);
   EXPECT_EQ(CameraEase, 40);
   EXPECT_EQ(CameraEyeGoal.y, 44);  // above the tail
   EXPECT_EQ(CameraLookAtGoal.x, 100);
@@ -38,9 +39,9 @@ TEST_F(Camera, WatchesFollowTheirSubjectAndStopWhenItDiesOrIsEaten) {
 
   c.DyingCounter = 99;
   UpdateCamera();
-  EXPECT_EQ(CameraMode, 0);
+  EXPECT_EQ(CameraMode, TCameraMode::Roaming);
 
-  CameraMode = 3, CameraSubject = 0, CameraTimer = 50;
+  CameraMode = TCameraMode::JellyfishWatch, CameraSubject = 0, CameraTimer = 50;
   noChance.next = 0;
   {
     ScopedScript scope(noChance);
@@ -49,11 +50,11 @@ TEST_F(Camera, WatchesFollowTheirSubjectAndStopWhenItDiesOrIsEaten) {
   EXPECT_EQ(CameraLookAtGoal.z, 60);
   j.Eaten = true;
   UpdateCamera();
-  EXPECT_EQ(CameraMode, 0);
+  EXPECT_EQ(CameraMode, TCameraMode::Roaming);
 }
 
 TEST_F(Camera, EasesByOneInWeightPlusOne) {
-  CameraMode = 0;
+  CameraMode = TCameraMode::Roaming;
   CameraTimer = 10;
   CameraEye = TVector4f{0, 0, 0, 0};
   CameraEyeGoal = TVector4f{351, 0, 0, 0};
@@ -61,7 +62,7 @@ TEST_F(Camera, EasesByOneInWeightPlusOne) {
   EXPECT_FLOAT_EQ(CameraEye.x, 1);
 
   AddCaterpillar(0, 0, 0);
-  CameraMode = 1, CameraSubject = 0, CameraTimer = 10;
+  CameraMode = TCameraMode::HeadWatch, CameraSubject = 0, CameraTimer = 10;
   CameraEye = TVector4f{0, 0, 0, 0};
   CameraEyeGoal = TVector4f{41, 0, 0, 0};
   RandomScript s;
@@ -73,14 +74,14 @@ TEST_F(Camera, EasesByOneInWeightPlusOne) {
 
 TEST_F(Camera, RoamingPicksAWatchOnceItsTimerRunsOut) {
   AddCaterpillar(0, 0, 0);
-  CameraMode = 0;
+  CameraMode = TCameraMode::Roaming;
   CameraTimer = 1;
   RandomScript s;
   s.Int(1).Int(0).Int(1).Int(0).Int(100);  // no new goals; a watch; ride; subject 0; timer 400
   ScopedScript scope(s);
   UpdateCamera();
   EXPECT_EQ(DrawLog(s, 0, 5), "I1000 I600 I3 I1 I600");
-  EXPECT_EQ(CameraMode, 2);
+  EXPECT_EQ(CameraMode, TCameraMode::TailRide);
   EXPECT_EQ(CameraSubject, 0);
   EXPECT_EQ(CameraTimer, 400);
 }

@@ -23,12 +23,12 @@ TEST_F(Caterpillars, TwoHuntersOnePreyTheFirstEatsAndBothRoam) {
   TRobak& prey = AddJellyfish(0, 0, 0);
   TWaz& first = AddCaterpillar(10, 0, 0);
   TWaz& second = AddCaterpillar(15, 0, 0);
-  first.Mode = second.Mode = 2;
+  first.Mode = second.Mode = TCaterpillarMode::Hunting;
   first.Prey = second.Prey = &prey;
 
   UpdateCaterpillar(first);
   EXPECT_TRUE(prey.Eaten);
-  EXPECT_EQ(second.Mode, 0);
+  EXPECT_EQ(second.Mode, TCaterpillarMode::Roaming);
   EXPECT_EQ(second.Prey, nullptr);
   EXPECT_EQ(first.Prey, nullptr);
   EXPECT_GE(ParticleList.size(), 31u);  // the catch bursts into 31 to 70 bubbles
@@ -55,17 +55,17 @@ TEST_F(Caterpillars, DestroyingAPartnerSendsOnlyItsFollowersBackToRoaming) {
   TWaz& b = AddCaterpillar(100, 0, 0);
   TWaz& c = AddCaterpillar(200, 0, 0);
   AddCaterpillar(300, 0, 0);
-  a.Mode = c.Mode = 1;
+  a.Mode = c.Mode = TCaterpillarMode::Following;
   a.Partner = c.Partner = &b;
 
   DeleteCaterpillar(3);  // nobody follows it
-  EXPECT_EQ(a.Mode, 1);
+  EXPECT_EQ(a.Mode, TCaterpillarMode::Following);
   EXPECT_EQ(c.Partner, &b);
 
   DeleteCaterpillar(1);
-  EXPECT_EQ(a.Mode, 0);
+  EXPECT_EQ(a.Mode, TCaterpillarMode::Roaming);
   EXPECT_EQ(a.Partner, nullptr);
-  EXPECT_EQ(c.Mode, 0);
+  EXPECT_EQ(c.Mode, TCaterpillarMode::Roaming);
   EXPECT_EQ(c.Partner, nullptr);
 }
 
@@ -73,7 +73,7 @@ TEST_F(Caterpillars, FollowerNearItsPartnerBurstsAndGlows) {
   DymCoKtory = 10;
   TWaz& a = AddCaterpillar(0, 0, 0);
   TWaz& b = AddCaterpillar(20, 0, 0);
-  a.Mode = 1;
+  a.Mode = TCaterpillarMode::Following;
   a.Partner = &b;
   a.EyeColour.w = 0.1f;
   UpdateCaterpillar(a);
@@ -91,7 +91,7 @@ TEST_F(Caterpillars, IntentionsNeedCompanyOrPrey) {
       ScopedScript scope(s);
       UpdateCaterpillar(lone);
     }
-    EXPECT_EQ(lone.Mode, 0);
+    EXPECT_EQ(lone.Mode, TCaterpillarMode::Roaming);
     EXPECT_EQ(DrawLog(s, 3, 2), "I200 I10");
     EXPECT_EQ(DrawLog(s, 5, 1), "E");  // straight on to the head's jitter
   }
@@ -104,7 +104,7 @@ TEST_F(Caterpillars, IntentionPicksAPartnerOtherThanItself) {
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(0).Int(9).Int(0).Int(0).Int(1);
   ScopedScript scope(s);
   UpdateCaterpillar(a);
-  EXPECT_EQ(a.Mode, 1);
+  EXPECT_EQ(a.Mode, TCaterpillarMode::Following);
   EXPECT_EQ(a.Partner, &b);
   EXPECT_EQ(DrawLog(s, 3, 5), "I200 I10 I2 I2 I2");
 }
@@ -146,7 +146,7 @@ TEST_F(Caterpillars, ChaseSurgesTurnsAtMostTwoDegreesAndOpensTheJaws) {
     TRobak& prey = AddJellyfish(k.preyX, 0, -40);
     TWaz& c = AddCaterpillar(0, 0, 0);
     c.Segments[0].VZ = -2;  // heading 0
-    c.Mode = 2;
+    c.Mode = TCaterpillarMode::Hunting;
     c.Prey = &prey;
     c.JawAngle = 40;
     FrameCounter = 1000;
@@ -175,10 +175,10 @@ TEST_F(Caterpillars, ChaseSurgesTurnsAtMostTwoDegreesAndOpensTheJaws) {
 TEST_F(Caterpillars, DyingStartsAfterLifeRunsOut) {
   TWaz& c = AddCaterpillar(0, 0, 0);
   c.LifeTicks = 1;
-  c.Mode = 1;
+  c.Mode = TCaterpillarMode::Following;
   TWaz& other = AddCaterpillar(500, 0, 0);
   c.Partner = &other;
-  c.Mode = 0;
+  c.Mode = TCaterpillarMode::Roaming;
   RandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5)
       .Int(0);
@@ -187,7 +187,7 @@ TEST_F(Caterpillars, DyingStartsAfterLifeRunsOut) {
   EXPECT_EQ(DrawLog(s, 10, 1), "I3000");
   EXPECT_EQ(c.LifeTicks, 0);
   EXPECT_EQ(c.DyingCounter, 1);
-  EXPECT_EQ(c.Mode, 0);
+  EXPECT_EQ(c.Mode, TCaterpillarMode::Roaming);
 }
 
 TEST_F(Caterpillars, DyingFadesSwellsThenBurstsAndLeavesWithoutSkippingTheNext) {

@@ -54,7 +54,7 @@ TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
   EXPECT_EQ(c->EyeColour.w, 1);
   EXPECT_EQ(c->JawAngle, 40);
   EXPECT_EQ(c->LifeTicks, 500);
-  EXPECT_EQ(c->Mode, 0);
+  EXPECT_EQ(c->Mode, TCaterpillarMode::Roaming);
   EXPECT_EQ(c->MaxSpeed, 2.5);
   EXPECT_EQ(c->TargetX, 0);
 }
@@ -119,7 +119,7 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
   EXPECT_EQ(j->Y, WorldHalfY);
   EXPECT_EQ(j->Z, 300);
   EXPECT_EQ(j->Size, 4.5);
-  EXPECT_EQ(j->Kind, 1);
+  EXPECT_EQ(j->Kind, TJellyfishKind::Bell);
   EXPECT_EQ(j->Pitch, 90);
   EXPECT_EQ(j->Yaw, 270);
   EXPECT_FLOAT_EQ(j->Colour.w, 0.5f);
@@ -137,7 +137,7 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
   t.Int(0).Int(0).Int(0).Ext(0).Int(0).Ext(0).Ext(0);
   ScopedScript scope(t);
   TRobak spindle;
-  EXPECT_EQ(spindle.Kind, 0);
+  EXPECT_EQ(spindle.Kind, TJellyfishKind::Spindle);
   EXPECT_EQ(spindle.Y, -WorldHalfY);
   EXPECT_TRUE(spindle.Hairs.empty());
   EXPECT_FLOAT_EQ(spindle.Colour.x, 0.1f);
@@ -164,7 +164,7 @@ TEST_F(Construction, LightShaftReset) {
   EXPECT_FLOAT_EQ(l.Direction.z, -0.25f);
   EXPECT_FLOAT_EQ(l.BaseColour.w, 0.3f);
   EXPECT_EQ(l.Colour.w, 0);
-  EXPECT_EQ(l.State, 0);
+  EXPECT_EQ(l.State, TShaftState::FadingIn);
   EXPECT_EQ(l.Spin, 180);
   EXPECT_EQ(l.SpinSpeed, -0.25);
   EXPECT_EQ(l.Cutoff, 89);
@@ -222,7 +222,8 @@ TEST_F(Construction, EmittedParticle) {
       .Ext(0.25);                         // angle 90
   {
     ScopedScript scope(s);
-    EmitParticle(TVector4f{0.1f, 0.2f, 0.3f, 1}, 3, 5, 10, 20, 30, 2);
+    EmitParticle(TVector4f{0.1f, 0.2f, 0.3f, 1}, TParticleKind::Burst, TTextureSlot::Babel, 10, 20,
+                 30, 2);
   }
   EXPECT_EQ(DrawLog(s), "E E E E E E E E E");
   ASSERT_EQ(ParticleList.size(), 1u);
@@ -238,8 +239,8 @@ TEST_F(Construction, EmittedParticle) {
   EXPECT_FLOAT_EQ(p.Colour.w, 0.32f);
   EXPECT_FLOAT_EQ(p.Colour.y, 0.2f);
   EXPECT_EQ(p.Angle, 90);
-  EXPECT_EQ(p.Motion, 3);
-  EXPECT_EQ(p.TextureSlot, 5);
+  EXPECT_EQ(p.Motion, RisingMotion);
+  EXPECT_EQ(p.TextureSlot, TTextureSlot::Babel);
 }
 
 TEST_F(Construction, WorldStartUpDrawsInOrder) {
@@ -247,7 +248,11 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   RandomScript s;
   s.Int(199);  // half height 349
   ScopedScript scope(s);
+  // What an earlier run leaves behind, in the variables no random draw sets.
   FrameCounter = 17;
+  CameraSubject = 4;
+  WaterColour = TVector4f{0.5f, 0.5f, 0.5f, 0.5f};
+  ParticleEmitCounter = 3;
   InitWorld(nullptr);
   const std::size_t meshDraws = 49 + 49 + 49 * 49;
   const std::size_t shaftDraws = 12;
@@ -268,15 +273,17 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   EXPECT_TRUE(CaterpillarList.empty());
   EXPECT_TRUE(JellyfishList.empty());
   EXPECT_TRUE(ParticleList.empty());
-  EXPECT_EQ(FrameCounter, 17);  // not reset by start-up
-  EXPECT_EQ(CameraMode, 0);
+  EXPECT_EQ(FrameCounter, 0);
+  EXPECT_EQ(CameraMode, TCameraMode::Roaming);
+  EXPECT_EQ(CameraSubject, 0);
   EXPECT_EQ(CameraEase, 350);
+  EXPECT_EQ(WaterColour.x + WaterColour.y + WaterColour.z + WaterColour.w, 0);
   EXPECT_EQ(WaterColourTimer, 0);
   EXPECT_EQ(WaterColourGoal.w, 1);
   EXPECT_EQ(ParticleEmitCounter, 0);
   ASSERT_EQ(LightShafts.size(), 7u);
   for (const TLightShaft& l : LightShafts) {
-    EXPECT_EQ(l.State, 2);
+    EXPECT_EQ(l.State, TShaftState::FadingOut);
     EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
   }
   EXPECT_TRUE(ShowFloor || ShowSurface);

@@ -7,13 +7,13 @@
 using Jellyfish = QuietWorldTest;
 
 TEST_F(Jellyfish, SpindleBouncesOffAWallBellOnlyTurns) {
-  TRobak& spindle = AddJellyfish(WorldHalfX + 5, 0, 0, 0);
+  TRobak& spindle = AddJellyfish(WorldHalfX + 5, 0, 0, TJellyfishKind::Spindle);
   spindle.VX = 0.5;
   UpdateJellyfish(spindle);
   EXPECT_EQ(spindle.X, WorldHalfX);
   EXPECT_LE(spindle.VX, -0.39);  // reversed, then nudged by at most 0.1
 
-  TRobak& bell = AddJellyfish(0, 0, 0, 1);
+  TRobak& bell = AddJellyfish(0, 0, 0, TJellyfishKind::Bell);
   bell.X = WorldHalfX + 5;
   bell.Yaw = 90;
   UpdateJellyfish(bell);
@@ -22,7 +22,7 @@ TEST_F(Jellyfish, SpindleBouncesOffAWallBellOnlyTurns) {
 }
 
 TEST_F(Jellyfish, NewbornOnAPlaneTriggersNoWallRule) {
-  TRobak& bell = AddJellyfish(0, WorldHalfY, 0, 1);
+  TRobak& bell = AddJellyfish(0, WorldHalfY, 0, TJellyfishKind::Bell);
   bell.Pitch = 10;
   RandomScript s;
   s.Ext(0.5).Ext(0.5);  // no wander
@@ -32,7 +32,7 @@ TEST_F(Jellyfish, NewbornOnAPlaneTriggersNoWallRule) {
 }
 
 TEST_F(Jellyfish, BellSpeedSettlesBelowOneUnitPerTick) {
-  TRobak& bell = AddJellyfish(0, 0, 0, 1);
+  TRobak& bell = AddJellyfish(0, 0, 0, TJellyfishKind::Bell);
   double fastest = 0;
   for (int t = 0; t < 5000; ++t) {
     bell.X = bell.Y = bell.Z = 0;  // keep it away from the walls
@@ -52,7 +52,7 @@ TEST_F(Jellyfish, HairFollowerEasesTowardOneLinkFromThePointBefore) {
   };
   for (const Case& k : cases) {
     ClearCreatures();
-    TRobak& bell = AddJellyfish(0, 0, 0, 1);
+    TRobak& bell = AddJellyfish(0, 0, 0, TJellyfishKind::Bell);
     bell.Size = 4;
     bell.Pitch = bell.Yaw = 0;
     bell.Pulse = 0;

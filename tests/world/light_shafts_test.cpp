@@ -12,7 +12,7 @@ TEST_F(LightShafts_, SwitchedOffTheyStayDarkForTheWholeRun) {
   Tick(3000);
   for (const TLightShaft& l : LightShafts) {
     EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
-    EXPECT_EQ(l.State, 2);
+    EXPECT_EQ(l.State, TShaftState::FadingOut);
   }
 }
 
@@ -20,7 +20,7 @@ TEST_F(LightShafts_, FadeInTakesTwoHundredTicksAndHoldsAtExactlyOne) {
   ResetLightShaft(0);
   TLightShaft& l = LightShafts[0];
   int ticks = 0;
-  while (l.State == 0 && ticks < 1000) {
+  while (l.State == TShaftState::FadingIn && ticks < 1000) {
     UpdateLightShafts();
     ++ticks;
     EXPECT_LE(l.Fade, 1.0);
@@ -56,17 +56,17 @@ TEST_F(LightShafts_, ShaftsShineIntoTheWater) {
 }
 
 TEST_F(LightShafts_, AResetShaftShowsNothingInItsTick) {
-  LightShafts[0].State = LightShafts[1].State = 1;
+  LightShafts[0].State = LightShafts[1].State = TShaftState::Lit;
   LightShafts[0].Fade = LightShafts[1].Fade = 1;
   TLightShaft& l = LightShafts[2];
-  l.State = 2;
+  l.State = TShaftState::FadingOut;
   l.Fade = 0.01;
   RandomScript s;
   s.Int(1).Int(1).Int(0);  // shafts 0 and 1 stay lit; the one-in-500 reset comes up for shaft 2
   ScopedScript scope(s);
   UpdateLightShafts();
   EXPECT_EQ(DrawLog(s, 0, 4), "I50 I50 I500 I800");
-  EXPECT_EQ(l.State, 0);
+  EXPECT_EQ(l.State, TShaftState::FadingIn);
   EXPECT_EQ(l.Fade, 0);
   EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
   EXPECT_DOUBLE_EQ(l.ConeRadius, l.Length * l.Cutoff / (90 - l.Cutoff));

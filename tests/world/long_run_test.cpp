@@ -25,12 +25,12 @@ void CheckCaterpillars() {
   for (auto& c : CaterpillarList) {
     ASSERT_GE(c->Segments.size(), 20u);
     ASSERT_LE(c->Segments.size(), static_cast<std::size_t>(MaxDlWezy - 1));
-    ASSERT_LE(c->Mode, 2);
-    if (c->Mode == 1) {
+    ASSERT_LE(c->Mode, TCaterpillarMode::Hunting);
+    if (c->Mode == TCaterpillarMode::Following) {
       ASSERT_TRUE(alive.count(c->Partner));
       ASSERT_NE(c->Partner, c.get());
     }
-    if (c->Mode == 2) {
+    if (c->Mode == TCaterpillarMode::Hunting) {
       ASSERT_TRUE(jellyfish.count(c->Prey));
       ASSERT_FALSE(c->Prey->Eaten);
     }
@@ -57,9 +57,9 @@ void CheckJellyfish() {
   ASSERT_LE(JellyfishList.size(), static_cast<std::size_t>(MaxRobakow));
   for (auto& j : JellyfishList) {
     ASSERT_FALSE(j->Eaten);  // the pass removes the eaten
-    ASSERT_LE(j->Kind, 1);
+    ASSERT_LE(j->Kind, TJellyfishKind::Bell);
     ASSERT_TRUE(Finite(j->X) && Finite(j->Y) && Finite(j->Z) && Finite(j->Pitch) && Finite(j->Yaw));
-    if (j->Kind == 0) {
+    if (j->Kind == TJellyfishKind::Spindle) {
       ASSERT_TRUE(j->Hairs.empty());
       ASSERT_LE(std::fabs(j->X), WorldHalfX + 1.0);
       ASSERT_LE(std::fabs(j->Y), WorldHalfY + 1.0);
@@ -84,12 +84,12 @@ void CheckRest() {
   }
   ASSERT_EQ(LightShafts.size(), 7u);
   for (const TLightShaft& l : LightShafts) {
-    ASSERT_LE(l.State, 2);
+    ASSERT_LE(l.State, TShaftState::FadingOut);
     ASSERT_TRUE(l.Fade >= 0 && l.Fade <= 1);
     ASSERT_TRUE(l.Position.y == WorldHalfY || l.Position.y == -WorldHalfY);
     ASSERT_TRUE(Finite(l.Colour) && Finite(l.Direction) && Finite(l.ConeRadius));
   }
-  ASSERT_LE(CameraMode, 3);
+  ASSERT_LE(CameraMode, TCameraMode::JellyfishWatch);
   ASSERT_TRUE(Finite(CameraEye) && Finite(CameraLookAt) && Finite(CameraEyeGoal));
   ASSERT_TRUE(CameraEye.y >= -WorldHalfY && CameraEye.y <= WorldHalfY);
   ASSERT_TRUE(Finite(WaterColour));
@@ -105,7 +105,6 @@ TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
   SetRandomScript(nullptr);
   SetLargestDialogSettings();
   SeedRandom(GetParam());
-  FrameCounter = 0;
   InitWorld(nullptr);
 
   std::size_t mostCaterpillars = 0, mostParticles = 0;

@@ -7,7 +7,8 @@ namespace {
 class Particles : public WorldTest {
  protected:
   static void Request(int times) {
-    for (int i = 0; i < times; ++i) EmitParticle(BubbleColour, 2, 5, 0, 0, 0, 1);
+    for (int i = 0; i < times; ++i)
+      EmitParticle(BubbleColour, TParticleKind::Bubble, TTextureSlot::Babel, 0, 0, 0, 1);
   }
 };
 

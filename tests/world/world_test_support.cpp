@@ -6,7 +6,6 @@ void WorldTest::SetUp() {
   SetRandomScript(nullptr);
   SetDefaultSettings();
   SeedRandom(12345);
-  FrameCounter = 0;
   InitWorld(nullptr);
 }
 
@@ -40,11 +39,11 @@ TWaz& AddCaterpillar(double x, double y, double z, int segments, double radius) 
   return *CaterpillarList.back();
 }
 
-TRobak& AddJellyfish(double x, double y, double z, std::uint8_t kind) {
+TRobak& AddJellyfish(double x, double y, double z, TJellyfishKind kind) {
   auto j = std::make_unique<TRobak>();
   j->X = x, j->Y = y, j->Z = z;
   j->Kind = kind;
-  if (kind == 0) j->Hairs.clear();
+  if (kind == TJellyfishKind::Spindle) j->Hairs.clear();
   for (TWlos& h : j->Hairs)
     for (TWlosPoint& p : h.Points) p.X = x, p.Y = y, p.Z = z;
   JellyfishList.push_back(std::move(j));

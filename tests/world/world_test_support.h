@@ -38,7 +38,8 @@ class ScopedScript {
 TWaz& AddCaterpillar(double x, double y, double z, int segments = 20, double radius = 5);
 
 // Appends a jellyfish of the given kind at (x, y, z) and returns it.
-TRobak& AddJellyfish(double x, double y, double z, std::uint8_t kind = 0);
+TRobak& AddJellyfish(double x, double y, double z,
+                     TJellyfishKind kind = TJellyfishKind::Spindle);
 
 // The kinds and arguments of a script's logged draws, as text like "I360 E E I100".
 std::string DrawLog(const RandomScript& s, std::size_t from = 0, std::size_t count = SIZE_MAX);

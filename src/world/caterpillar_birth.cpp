@@ -1,10 +1,13 @@
-// A caterpillar's birth, its death as an object, and the caterpillar pass.
+// A caterpillar's birth: when one is spawned, where it appears, its colour, length, body shape
+// and spines.
 
 #include <cmath>
 
 #include "settings/settings.h"
 #include "world/caterpillar.h"
+#include "world/caterpillar_steps.h"
 #include "world/random.h"
+#include "world/world_math.h"
 #include "world/world_state.h"
 
 namespace {
@@ -28,7 +31,7 @@ double SegmentRadius(const BodyPlan& plan, std::int32_t i, std::int32_t high) {
     f = static_cast<double>(high - i) / plan.taper;
   const double k = plan.period, m = plan.amplitude;
   if (!plan.waves) return (k * m + 3 - (i % plan.period) * m + head) * f;
-  return ((std::sin(static_cast<double>(i * plan.period) / 10) + 0.5) * m + 5 + head) * f;
+  return ((WorldSin(static_cast<double>(i * plan.period) / 10) + 0.5) * m + 5 + head) * f;
 }
 
 }  // namespace
@@ -39,9 +42,9 @@ TWaz::TWaz() {
   // Born far outside the box, at a random height inside it: it swims in from the fog.
   const std::int32_t a = RandInt(360);
   const double reach = (WorldHalfX + WorldHalfZ) * 2.0;
-  const double x0 = static_cast<double>(RoundHalfEven(std::sin(a * DegToRad) * reach));
+  const double x0 = static_cast<double>(RoundHalfEven(WorldSin(a * DegToRad) * reach));
   const double y0 = RandInt(2 * WorldHalfY) - WorldHalfY;
-  const double z0 = static_cast<double>(RoundHalfEven(-std::cos(a * DegToRad) * reach));
+  const double z0 = static_cast<double>(RoundHalfEven(-WorldCos(a * DegToRad) * reach));
 
   TVector4f c;
   c.x = static_cast<float>(RandExt() / 2);
@@ -93,27 +96,7 @@ TWaz::TWaz() {
   Normalize(EyeColour);
 }
 
-TWaz::~TWaz() {
-  for (auto& other : CaterpillarList) {
-    if (other && other->Mode == 1 && other->Partner == this) {
-      other->Partner = nullptr;
-      other->Mode = 0;
-    }
-  }
-}
-
-void UpdateCaterpillars() {
+void MaybeSpawnCaterpillar() {
   if (static_cast<std::int32_t>(CaterpillarList.size()) < MaxWezy && RandInt(150) == 0)
     CaterpillarList.push_back(std::make_unique<TWaz>());
-
-  // A newborn is updated in the tick of its birth; a finished one leaves without skipping the
-  // one behind it.
-  std::size_t i = 0;
-  while (i < CaterpillarList.size()) {
-    UpdateCaterpillar(*CaterpillarList[i]);
-    if (CaterpillarList[i]->Finished)
-      DeleteCaterpillar(i);
-    else
-      ++i;
-  }
 }

@@ -1,0 +1,28 @@
+// The caterpillar pass and one caterpillar's tick: the order of the steps.
+
+#include "settings/settings.h"
+#include "world/caterpillar.h"
+#include "world/caterpillar_steps.h"
+#include "world/world_state.h"
+
+void UpdateCaterpillars() {
+  MaybeSpawnCaterpillar();
+
+  // A newborn is updated in the tick of its birth; a finished one leaves without skipping the
+  // one behind it.
+  std::size_t i = 0;
+  while (i < CaterpillarList.size()) {
+    UpdateCaterpillar(*CaterpillarList[i]);
+    if (CaterpillarList[i]->Finished)
+      DeleteCaterpillar(i);
+    else
+      ++i;
+  }
+}
+
+void UpdateCaterpillar(TWaz& c) {
+  if (c.DyingCounter == 0) UpdateBehaviour(c);
+  UpdateBody(c);
+  if (Kolizje) CollideCaterpillars(c);
+  AgeAndDie(c);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The renderer's texture slots by the name of the picture each holds. The world names them too:
+// a particle carries the slot it is drawn with.
+
+#include <cstdint>
+
+enum class TTextureSlot : std::uint8_t {
+  Swiatlo = 0,  // "swiatlo": a star-like glow: caterpillar eyes, light-shaft glows
+  Snop = 1,     // "snop": vertical light streaks on the light-shaft cones
+  Tlo = 2,      // "tlo": grey marbling; loaded, bound by no drawing
+  Syf = 3,      // "syf": a four-pointed sparkle; loaded, bound by no drawing
+  Waz = 4,      // "waz": wavy ridges: caterpillar bodies, jellyfish, floor and surface
+  Babel = 5,    // "babel": a faint bubble outline: every particle
+};
