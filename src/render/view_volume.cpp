@@ -11,7 +11,8 @@ struct TPlane {
 };
 
 TPlane Planes[6];
-bool Everything = true;
+bool Captured = false;
+bool Culling = true;
 
 // Rounding in the matrices and in the rasteriser's clipping is far below this; the margin only
 // keeps a sphere that grazes a plane on the drawn side.
@@ -51,11 +52,11 @@ void CaptureViewVolume() {
       plane = TPlane{};  // a degenerate view: this plane keeps everything
     }
   }
-  Everything = false;
+  Captured = true;
 }
 
 bool SphereInView(double x, double y, double z, double radius) {
-  if (Everything) return true;
+  if (!Culling || !Captured) return true;
   // A sphere with a broken centre or size is drawn, so no fault hides a creature.
   if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(radius)))
     return true;
@@ -65,4 +66,4 @@ bool SphereInView(double x, double y, double z, double radius) {
   return true;
 }
 
-void ViewEverything() { Everything = true; }
+void SetViewCulling(bool on) { Culling = on; }

@@ -11,6 +11,6 @@ void CaptureViewVolume();
 // False only when the sphere of `radius` around (x, y, z), world units, is certainly outside.
 bool SphereInView(double x, double y, double z, double radius);
 
-// Makes every sphere count as inside until the next capture (for comparing against the
-// unculled picture).
-void ViewEverything();
+// Culling on (the default) or off: with it off every sphere counts as inside, which draws the
+// picture as it is without culling, for comparison.
+void SetViewCulling(bool on);
