@@ -9,3 +9,20 @@
 // mask and lighting; on return the matrix mode is model-view and the texture wraps with repeat.
 void DrawBillboard(double x, double y, double z, double size, TVector3f right, TVector3f up,
                    double angle);
+
+// The parts of DrawBillboard, for passes that draw many squares with one texture: the caller
+// clamps the bound texture's wrap (a turned picture's corners reach outside 0..1 and take the
+// edge texels) and restores it once for the whole run.
+
+// Loads the texture matrix that turns the picture by `angle` degrees about its centre; the
+// matrix mode is model-view again on return.
+void TurnPicture(double angle);
+
+// Loads the identity texture matrix; the matrix mode is model-view again on return.
+void UnturnPicture();
+
+// The square alone, with texture coordinates 0..1 at its corners.
+void DrawBillboardQuad(double x, double y, double z, double size, TVector3f right, TVector3f up);
+
+// Clamps (true) or repeats (false) the bound texture at its edges, in both directions.
+void ClampBoundTexture(bool clamp);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "render/billboards.h"
@@ -12,6 +13,7 @@
 #include "render/spine_cache.h"
 #include "render/texture_loader.h"
 #include "render/translucent_pass.h"
+#include "render/view_volume.h"
 #include "world/world_state.h"
 
 namespace {
@@ -48,6 +50,17 @@ void DrawSpines(const TWazSegment& s, bool head, double jawAngle, bool steady) {
   }
 }
 
+// The sphere of radius Radius and the spines, which reach from the centre at most their length
+// plus their base radius (0.2 at the tip), twice that on the head.
+bool SegmentInView(const TWazSegment& s, bool head) {
+  double reach = std::fabs(s.Radius);
+  if (s.SpineCount >= 1) {
+    const double spine = std::fabs(s.Radius / 3 + s.SpineWidth) + std::fabs(s.Radius + s.SpineLength) + 0.2;
+    reach = std::fmax(reach, (head ? 2 : 1) * spine);
+  }
+  return SphereInView(s.X, s.Y, s.Z, reach);
+}
+
 void DrawSegment(const TWazSegment& s, bool head, double jawAngle, bool steady) {
   const bool translucent = s.Colour.w < 1;
   if (translucent) glEnable(GL_BLEND);
@@ -81,11 +94,17 @@ void DrawEye(const GLfloat* m, double forward, double up, double side, double ha
 
 }  // namespace
 
-void DrawCaterpillar(const TWaz& c) {
+void DrawCaterpillar(const TWaz& c, bool keepTail) {
   // A dying caterpillar swells a little every tick: its spine sizes are not worth keeping.
   const bool steady = c.DyingCounter == 0;
-  for (std::size_t i = 0; i < c.Segments.size(); ++i) {
-    DrawSegment(c.Segments[i], i == 0, c.JawAngle, steady);
+  const std::size_t n = c.Segments.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool head = i == 0;
+    // The very last segment drawn leaves its material and normal current for the passes after
+    // it, so it is drawn even out of view; that keeps every later pass lit as before.
+    if ((keepTail && i + 1 == n) || SegmentInView(c.Segments[i], head)) {
+      DrawSegment(c.Segments[i], head, c.JawAngle, steady);
+    }
   }
 }
 
@@ -110,7 +129,9 @@ void DrawCaterpillars() {
   gluQuadricOrientation(Quadric, GLU_OUTSIDE);
   TextureOn(TTextureSlot::Waz);  // the body texture
   BeginSpineFrame();
-  for (const auto& c : CaterpillarList) DrawCaterpillar(*c);
+  for (std::size_t i = 0; i < CaterpillarList.size(); ++i) {
+    DrawCaterpillar(*CaterpillarList[i], i + 1 == CaterpillarList.size());
+  }
   TextureOff();
 
   BeginEyePass();

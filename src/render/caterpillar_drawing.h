@@ -6,8 +6,9 @@
 // Both passes over CaterpillarList: bodies, then eyes with every attribute saved and restored.
 void DrawCaterpillars();
 
-// The body of one caterpillar, head to tail.
-void DrawCaterpillar(const TWaz& c);
+// The body of one caterpillar, head to tail; segments wholly outside the view are skipped,
+// except the tail when `keepTail` (the last caterpillar drawn: see DrawCaterpillars).
+void DrawCaterpillar(const TWaz& c, bool keepTail = false);
 
 // The two eye glows of one caterpillar, as billboards at its head.
 void DrawCaterpillarEyes(const TWaz& c);

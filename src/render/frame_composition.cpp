@@ -11,6 +11,7 @@
 #include "render/light_shaft_drawing.h"
 #include "render/particle_drawing.h"
 #include "render/projection.h"
+#include "render/view_volume.h"
 #include "world/world_state.h"
 
 GLfloat ViewMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -21,11 +22,17 @@ namespace {
 
 constexpr GLfloat SpotExponent = 20.0f;
 
-// Each light shaft is also a positional spotlight; a dark shaft adds nothing but keeps its light.
+// Each light shaft is also a positional spotlight. A dark shaft's light would add exactly zero
+// to every vertex while llvmpipe still evaluates it per vertex, so it is switched off until the
+// shaft lights up again.
 void SetShaftLights() {
   for (std::size_t i = 0; i < LightShafts.size(); ++i) {
     const TLightShaft& shaft = LightShafts[i];
     const GLenum light = static_cast<GLenum>(GL_LIGHT0 + i);
+    if (ShaftIsDark(shaft)) {
+      glDisable(light);
+      continue;
+    }
     glEnable(light);
     // The view is already on the model-view matrix, so the position is in world coordinates.
     glLightfv(light, GL_POSITION, &shaft.Position.x);
@@ -46,6 +53,7 @@ void ApplyCamera() {
   glGetFloatv(GL_MODELVIEW_MATRIX, ViewMatrix);
   ViewRight = {ViewMatrix[0], ViewMatrix[4], ViewMatrix[8]};
   ViewUp = {ViewMatrix[1], ViewMatrix[5], ViewMatrix[9]};
+  CaptureViewVolume();
 }
 
 void SetupFrame() {

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -10,6 +11,7 @@
 #include "render/materials.h"
 #include "render/render_state.h"
 #include "render/texture_loader.h"
+#include "render/view_volume.h"
 #include "world/world_state.h"
 
 namespace {
@@ -19,8 +21,12 @@ constexpr int BellShininess = 110;
 constexpr TVector4f White{1, 1, 1, 1};
 constexpr double HairRadius = 0.2;
 
+void SetSpindleMaterial(const TRobak& j) { SetMaterial(j.Colour, SpindleShininess); }
+
+void SetBellMaterial(const TRobak& j) { SetMaterialSpecular(j.Colour, White, BellShininess); }
+
 void DrawSpindle(const TRobak& j) {
-  SetMaterial(j.Colour, SpindleShininess);
+  SetSpindleMaterial(j);
   const GLfloat s = static_cast<GLfloat>(j.Size);
   glScalef(s, s, s);
   TextureOn(TTextureSlot::Waz);
@@ -30,13 +36,51 @@ void DrawSpindle(const TRobak& j) {
 
 // The bell breathes between wide and short and narrow and long, in step with the pulse that
 // drives its thrust and its hair roots.
-void DrawBell(const TRobak& j) {
-  SetMaterialSpecular(j.Colour, White, BellShininess);
+struct TBellShape {
+  GLfloat Across, Along;
+};
+
+TBellShape BellShape(const TRobak& j) {
   const double g = std::fabs(std::cos(j.Pulse / 34.0)) * 0.5;
-  const GLfloat across = static_cast<GLfloat>((0.8 - g) * j.Size);
-  const GLfloat along = static_cast<GLfloat>((g + 0.3) * 3 * j.Size);
-  glScalef(across, across, along);
+  return {static_cast<GLfloat>((0.8 - g) * j.Size), static_cast<GLfloat>((g + 0.3) * 3 * j.Size)};
+}
+
+void DrawBell(const TRobak& j) {
+  SetBellMaterial(j);
+  const TBellShape shape = BellShape(j);
+  glScalef(shape.Across, shape.Across, shape.Along);
   glCallList(BellList);
+}
+
+// The spindle's double cone reaches sqrt(2) from its centre, the bell's rim (radius 2 at z = 1)
+// sqrt(4 across^2 + along^2); turning about the centre moves neither distance.
+bool BodyInView(const TRobak& j) {
+  double reach = std::fabs(j.Size) * 1.4142135623730951;
+  if (j.Kind == TJellyfishKind::Bell) {
+    const TBellShape shape = BellShape(j);
+    reach = std::sqrt(4.0 * shape.Across * shape.Across + double(shape.Along) * shape.Along);
+  }
+  return SphereInView(j.X, j.Y, j.Z, reach);
+}
+
+// The box around every hair point as drawn (shifted by -1), widened by the tubes' radius.
+bool HairsInView(const TRobak& j) {
+  double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+  bool any = false;
+  for (const TWlos& hair : j.Hairs) {
+    for (const TWlosPoint& p : hair.Points) {
+      const double v[3] = {p.X - 1, p.Y - 1, p.Z - 1};
+      for (int a = 0; a < 3; ++a) {
+        lo[a] = any ? std::min(lo[a], v[a]) : v[a];
+        hi[a] = any ? std::max(hi[a], v[a]) : v[a];
+      }
+      any = true;
+    }
+  }
+  if (!any) return false;
+  const double dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
+  const double reach = std::sqrt(dx * dx + dy * dy + dz * dz) / 2 + HairRadius;
+  return SphereInView((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2, reach);
 }
 
 // gluCylinder(Quadric, 0.2, 0.2, length, 3, 1). A tube of equal radii has normals that do not
@@ -73,23 +117,22 @@ void DrawHairLink(const TWlosPoint& p, const TWlosPoint& before) {
   glPopMatrix();
 }
 
-}  // namespace
-
-void DrawJellyfish(const TRobak& j) {
+// The body in its own frame: placed, turned, and scaled by DrawSpindle or DrawBell.
+void DrawBody(const TRobak& j) {
   glPushMatrix();
   glTranslatef(static_cast<GLfloat>(j.X), static_cast<GLfloat>(j.Y), static_cast<GLfloat>(j.Z));
   glRotatef(static_cast<GLfloat>(j.Yaw), 0, -1, 0);
   glRotatef(static_cast<GLfloat>(j.Pitch), 1, 0, 0);
-  glPushMatrix();
   if (j.Kind == TJellyfishKind::Spindle) {
     DrawSpindle(j);
   } else {
     DrawBell(j);
   }
   glPopMatrix();
-  glPopMatrix();
+}
 
-  // Hairs hang in world coordinates, drawn with the bell's material and no texture.
+// Hairs hang in world coordinates, drawn with the bell's material and no texture.
+void DrawHairs(const TRobak& j) {
   for (const TWlos& hair : j.Hairs) {
     for (std::size_t k = 1; k < hair.Points.size(); ++k) {
       DrawHairLink(hair.Points[k], hair.Points[k - 1]);
@@ -97,10 +140,29 @@ void DrawJellyfish(const TRobak& j) {
   }
 }
 
+}  // namespace
+
+void DrawJellyfish(const TRobak& j, bool everything) {
+  const bool body = everything || BodyInView(j);
+  const bool hairs = !j.Hairs.empty() && (everything || HairsInView(j));
+  if (body) {
+    DrawBody(j);
+  } else if (hairs) {
+    // Out of view the body still hands its material to the hairs.
+    if (j.Kind == TJellyfishKind::Spindle)
+      SetSpindleMaterial(j);
+    else
+      SetBellMaterial(j);
+  }
+  if (hairs) DrawHairs(j);
+}
+
 void DrawJellyfishes() {
   gluQuadricTexture(Quadric, GL_TRUE);
   gluQuadricOrientation(Quadric, GLU_OUTSIDE);
   glEnable(GL_BLEND);  // with the start-up blend function: alpha over what lies behind
-  for (const auto& j : JellyfishList) DrawJellyfish(*j);
+  for (std::size_t i = 0; i < JellyfishList.size(); ++i) {
+    DrawJellyfish(*JellyfishList[i], i + 1 == JellyfishList.size());
+  }
   glDisable(GL_BLEND);
 }

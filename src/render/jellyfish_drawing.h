@@ -7,5 +7,7 @@
 // outward normals.
 void DrawJellyfishes();
 
-// One jellyfish: its body, and for a bell its hairs in world coordinates.
-void DrawJellyfish(const TRobak& j);
+// One jellyfish: its body, and for a bell its hairs in world coordinates. The body and the hairs
+// are each skipped when wholly outside the view, unless `everything` (the last jellyfish drawn
+// leaves its material and normal current for the bubbles after it).
+void DrawJellyfish(const TRobak& j, bool everything = false);

@@ -3,16 +3,40 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
+
 #include "render/billboards.h"
 #include "render/frame_composition.h"
 #include "render/render_state.h"
 #include "render/texture_loader.h"
 #include "render/translucent_pass.h"
+#include "render/view_volume.h"
 #include "world/world_state.h"
 
 namespace {
 
 constexpr double GlowHalfSize = 35;
+// Half the diagonal of the glow's square: the picture turns, the square does not, but any turn
+// of the square about its centre stays inside this.
+constexpr double GlowReach = GlowHalfSize * 1.4142135623730951;
+
+bool GlowInView(const TLightShaft& shaft) {
+  return SphereInView(shaft.Position.x, shaft.Position.y, shaft.Position.z, GlowReach);
+}
+
+// The cone runs Length along the unit direction and widens to ConeRadius: the sphere about its
+// middle through the rim of the far end holds all of it.
+// The cone is drawn along the direction whatever its length, so it is made unit length here.
+bool ConeInView(const TLightShaft& shaft) {
+  const TVector4f& d = shaft.Direction;
+  const double length = std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
+  if (!(length > 0)) return true;
+  const double half = shaft.Length / 2;
+  const double reach = std::sqrt(half * half + shaft.ConeRadius * shaft.ConeRadius);
+  const double along = half / length;
+  return SphereInView(shaft.Position.x + d.x * along, shaft.Position.y + d.y * along,
+                      shaft.Position.z + d.z * along, reach);
+}
 
 // Additive and unlit: the shafts brighten what they cover and never hide one another.
 void BeginShaftPass() { BeginUnlitBlendedPass(GL_ONE); }
@@ -22,6 +46,7 @@ void DrawGlows() {
   // The glow's picture turns as the camera turns.
   const double spin = 100.0 * ViewMatrix[2];
   for (const TLightShaft& shaft : LightShafts) {
+    if (ShaftIsDark(shaft) || !GlowInView(shaft)) continue;
     glColor4fv(&shaft.Colour.x);
     DrawBillboard(shaft.Position.x, shaft.Position.y, shaft.Position.z, GlowHalfSize, ViewRight,
                   ViewUp, spin);
@@ -47,12 +72,19 @@ void DrawCones() {
   glDisable(GL_CULL_FACE);
   TextureOn(TTextureSlot::Snop);
   gluQuadricTexture(Quadric, GL_TRUE);
-  for (const TLightShaft& shaft : LightShafts) DrawCone(shaft);
+  for (const TLightShaft& shaft : LightShafts) {
+    if (!ShaftIsDark(shaft) && ConeInView(shaft)) DrawCone(shaft);
+  }
   TextureOff();
   glEnable(GL_CULL_FACE);
 }
 
 }  // namespace
+
+bool ShaftIsDark(const TLightShaft& shaft) {
+  const TVector4f& c = shaft.Colour;
+  return c.x == 0 && c.y == 0 && c.z == 0 && c.w == 0;
+}
 
 void DrawLightShafts() {
   BeginShaftPass();

@@ -3,8 +3,6 @@
 
 #include "world/particles.h"
 
-// Every particle of ParticleList, with every attribute saved and restored around the pass.
+// Every particle of ParticleList in order, with every attribute saved and restored around the
+// pass. Particles wholly outside the view are skipped.
 void DrawParticles();
-
-// One particle as a billboard along ViewRight and ViewUp.
-void DrawParticle(const TParticle& p);

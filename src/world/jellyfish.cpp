@@ -84,15 +84,50 @@ void UpdateBell(TRobak& j) {
   j.Yaw += (RandExt() - 0.5) * 4;
 }
 
-void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, TWlosPoint& root) {
+// What every root of one bell shares this tick: the rim's two radii follow the pulse.
+struct RimRadii {
+  double r1, r2;
+};
+
+RimRadii RimOf(const TRobak& j) {
+  const double r1 = std::fabs(WorldCos(j.Pulse / 34.0)) * j.Size + 2;
+  return {r1, (2 + j.Size - r1) / 1.5};
+}
+
+// Sine and cosine of the root's place around the rim, c = i / n turns: they depend only on the
+// hair's number and the bell's hair count (3..10), so they are worked out once for each pair.
+struct RimPlace {
+  double sinC, cosC;
+};
+
+const RimPlace& RimPlaceOf(std::size_t i, std::size_t hairCount) {
+  constexpr std::size_t MaxCached = 16;
+  static RimPlace cache[MaxCached + 1][MaxCached];
+  static bool known[MaxCached + 1][MaxCached] = {};
+  static RimPlace uncached;
+  const auto compute = [&] {
+    const double c = static_cast<double>(i) / static_cast<double>(hairCount) * 360 * DegToRad;
+    return RimPlace{WorldSin(c), WorldCos(c)};
+  };
+  if (hairCount > MaxCached) {
+    uncached = compute();
+    return uncached;
+  }
+  if (!known[hairCount][i]) {
+    cache[hairCount][i] = compute();
+    known[hairCount][i] = true;
+  }
+  return cache[hairCount][i];
+}
+
+void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, const RimRadii& rim,
+                   TWlosPoint& root) {
   const double a = (static_cast<double>(i) + j.Pitch) * DegToRad;
   const double b = (static_cast<double>(i) + j.Yaw) * DegToRad;
-  const double r1 = std::fabs(WorldCos(j.Pulse / 34.0)) * j.Size + 2;
-  const double r2 = (2 + j.Size - r1) / 1.5;
-  const double c = static_cast<double>(i) / static_cast<double>(hairCount) * 360 * DegToRad;
-  root.X = j.X - WorldSin(b) * WorldCos(a) * r1 + WorldSin(c) * r2;
-  root.Z = j.Z + WorldCos(b) * WorldCos(a) * r1 - WorldCos(c) * r2;
-  root.Y = j.Y - WorldSin(a) * r1;
+  const RimPlace& c = RimPlaceOf(i, hairCount);
+  root.X = j.X - WorldSin(b) * WorldCos(a) * rim.r1 + c.sinC * rim.r2;
+  root.Z = j.Z + WorldCos(b) * WorldCos(a) * rim.r1 - c.cosC * rim.r2;
+  root.Y = j.Y - WorldSin(a) * rim.r1;
 }
 
 // Sine and cosine of the heading, and sine of the climb, of the direction from p toward q: what
@@ -143,11 +178,13 @@ void FollowPoint(TWlosPoint& p, const TWlosPoint& q) {
 
 void UpdateHairs(TRobak& j) {
   const std::size_t n = j.Hairs.size();
+  if (n == 0) return;
+  const RimRadii rim = RimOf(j);
   for (std::size_t i = 0; i < n; ++i) {
     std::vector<TWlosPoint>& pts = j.Hairs[i].Points;
     for (std::size_t k = 0; k < pts.size(); ++k) {
       if (k == 0)
-        PlaceHairRoot(j, i, n, pts[0]);
+        PlaceHairRoot(j, i, n, rim, pts[0]);
       else
         FollowPoint(pts[k], pts[k - 1]);
     }

@@ -1,6 +1,6 @@
 #include "world/random.h"
 
-namespace {
+namespace random_internal {
 
 // xoshiro256** seeded through splitmix64: fast, small state, and fully defined by integer
 // arithmetic, so every compiler gives the same stream.
@@ -8,7 +8,13 @@ std::uint64_t State[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049
                           0x2545F4914F6CDD1Dull};
 RandomScript* Script = nullptr;
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace random_internal
+
+namespace {
+
+using random_internal::Next;
+using random_internal::Script;
+using random_internal::State;
 
 std::uint64_t SplitMix(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -17,26 +23,12 @@ std::uint64_t SplitMix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t Next() {
-  const std::uint64_t result = Rotl(State[1] * 5, 7) * 9;
-  const std::uint64_t t = State[1] << 17;
-  State[2] ^= State[0];
-  State[3] ^= State[1];
-  State[1] ^= State[2];
-  State[0] ^= State[3];
-  State[2] ^= t;
-  State[3] = Rotl(State[3], 45);
-  return result;
-}
-
 std::int32_t GeneratedInt(std::int32_t n) {
   if (n <= 0) return 0;
   // Multiply-shift of a 32-bit draw: uniform enough for a screensaver and branch-free.
   const std::uint64_t r = Next() >> 32;
   return static_cast<std::int32_t>((r * static_cast<std::uint64_t>(n)) >> 32);
 }
-
-double GeneratedExt() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
 }  // namespace
 
@@ -61,15 +53,14 @@ std::int32_t RandInt(std::int32_t n) {
   return static_cast<std::int32_t>(d.value);
 }
 
-double RandExt() {
-  if (!Script) return GeneratedExt();
+double random_internal::ScriptedExt() {
   RandomDraw d{false, 0, 0};
   if (Script->next < Script->planned.size()) {
     const RandomDraw& p = Script->planned[Script->next++];
     if (p.isInt) Script->kindMismatch = true;
     d.value = p.value;
   } else {
-    d.value = GeneratedExt();
+    d.value = random_internal::GeneratedExt();
   }
   Script->log.push_back(d);
   return d.value;

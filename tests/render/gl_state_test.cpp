@@ -131,8 +131,9 @@ TEST_F(GlTest, InitGLSetsTheFixedState) {
   ExpectCleanGl();
 }
 
-TEST_F(GlTest, FrameSetupEnablesSevenLightsAndClearsToLastWaterColour) {
+TEST_F(GlTest, FrameSetupEnablesSevenLitShaftLightsAndClearsToLastWaterColour) {
   StartWorld(8);
+  LightShaftsUp();
   WaterColour = {0.2f, 0.4f, 0.6f, 0.9f};
   RenderFrame();
   for (int i = 0; i < 7; ++i) EXPECT_TRUE(glIsEnabled(GL_LIGHT0 + i)) << "light " << i;
@@ -145,6 +146,29 @@ TEST_F(GlTest, FrameSetupEnablesSevenLightsAndClearsToLastWaterColour) {
   EXPECT_EQ(clear[3], 0.0f) << "the clear colour's alpha is always 0";
   EXPECT_FLOAT_EQ(fog[1], 0.4f);
   EXPECT_FLOAT_EQ(ambient[3], 0.9f);
+  ExpectCleanGl();
+}
+
+// A dark shaft's light adds nothing, so it is off while the shaft is dark and on again, with the
+// shaft's colour, as soon as it lights up; a shaft that is only nearly dark keeps its light.
+TEST_F(GlTest, DarkShaftLightIsOffUntilTheShaftLightsUpAgain) {
+  StartWorld(8);
+  for (TLightShaft& shaft : LightShafts) shaft.Colour = {0, 0, 0, 0};
+  LightShafts[2].Colour = {0, 0, 0, 1e-7f};
+  LightShafts[4].Colour = {0.5f, 0.25f, 0.125f, 0.3f};
+  RenderFrame();
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(glIsEnabled(GL_LIGHT0 + i) != 0, i == 2 || i == 4) << "light " << i;
+  }
+  LightShafts[0].Colour = {0.25f, 0.5f, 1, 0.3f};
+  RenderFrame();
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+  GLfloat diffuse[4];
+  glGetLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+  EXPECT_EQ(diffuse[2], 1.0f);
+  LightShafts[0].Colour = {0, 0, 0, 0};
+  RenderFrame();
+  EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
   ExpectCleanGl();
 }
 

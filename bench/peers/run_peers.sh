@@ -1,0 +1,129 @@
+#!/bin/bash
+# Frame rate, CPU and peak memory of Benthorix beside XScreenSaver's GL hacks, on one private
+# Xvfb at 1280x720 with Mesa's software renderer.
+#
+#   bench/peers/run_peers.sh [--install] [--seconds N] [--largest] [--benthorix PATH]
+#
+# --install   installs the peers from Debian first (xscreensaver-gl and xscreensaver-gl-extra,
+#             which holds atlantis; mesa-utils for glxgears); needs root. A benchmark helper
+#             only: no test runs it.
+# --seconds   measuring time of each program (default 20), after 5 s of warm-up.
+# --largest   Benthorix with the largest settings of its dialog (default: its defaults).
+# --benthorix the X11 build of Benthorix (default: build/benthorix).
+#
+# The programs run one after another, each alone, for the same time. Frames are the
+# glXSwapBuffers calls counted by a small LD_PRELOAD shim (swap_counter.c, built here). CPU is
+# user + system time of all the program's threads over the measuring time, in % of one core.
+# Peak memory is the program's VmHWM at the end. atlantis and hydrostat run windowed at
+# 1280x720 with -delay 0; Benthorix runs full screen (/S), once unpaced (BENTHORIX_UNPACED=1,
+# as -delay 0 for the peers) for its frame rate and once paced for its CPU figure. glxgears
+# runs for its peak memory: the floor Mesa itself sets for any GL program.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+seconds=20
+warmup=5
+largest=0
+install=0
+benthorix=$root/build/benthorix
+
+while [ $# -gt 0 ]; do
+  case $1 in
+    --install) install=1 ;;
+    --seconds) seconds=$2; shift ;;
+    --largest) largest=1 ;;
+    --benthorix) benthorix=$2; shift ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+    *) echo "run_peers.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+if [ $install = 1 ]; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xscreensaver-gl xscreensaver-gl-extra mesa-utils >/dev/null
+fi
+
+hacks=/usr/libexec/xscreensaver
+for need in "$hacks/atlantis" "$hacks/hydrostat" /usr/bin/glxgears /usr/bin/Xvfb "$benthorix"; do
+  [ -x "$need" ] || { echo "run_peers.sh: $need is missing (try --install, or build benthorix)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cc -O2 -shared -fPIC -o "$work/swap_counter.so" "$here/swap_counter.c" -ldl
+
+# A private X server on a free display number, told to us through a pipe.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r display_number <"$work/displayfd"
+export DISPLAY=:$display_number
+
+# Benthorix reads its settings from here; a private folder keeps the user's own untouched.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/Quillmark"
+{
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\r\n'
+  if [ $largest = 1 ]; then
+    printf '"MaxWezy"=dword:0000000a\r\n"MaxDlWezy"=dword:0000012c\r\n'
+    printf '"MaxRobakow"=dword:00000064\r\n"DymCoKtory"=dword:0000000a\r\n'
+  fi
+} >"$XDG_CONFIG_HOME/Quillmark/Benthorix.reg"
+
+ticks_per_second=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+frames_of() { od -An -t u8 -N 8 "$1" 2>/dev/null | tr -d ' ' || echo 0; }
+
+# measure NAME COMMAND...: prints "NAME frames/s cpu% peak-kB".
+measure() {
+  local name=$1; shift
+  local counter=$work/$name.frames
+  : >"$counter"
+  SWAP_COUNT_FILE=$counter LD_PRELOAD=$work/swap_counter.so "$@" >"$work/$name.log" 2>&1 &
+  local pid=$!
+  sleep "$warmup"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "run_peers.sh: $name ended early:" >&2; cat "$work/$name.log" >&2; return 1
+  fi
+  local f0 c0 f1 c1 peak
+  f0=$(frames_of "$counter"); c0=$(cpu_ticks "$pid")
+  sleep "$seconds"
+  f1=$(frames_of "$counter"); c1=$(cpu_ticks "$pid")
+  peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v n="$name" -v f=$((${f1:-0} - ${f0:-0})) -v c=$((c1 - c0)) -v s="$seconds" \
+      -v hz="$ticks_per_second" -v p="$peak" \
+      'BEGIN { printf "%-18s %8.1f %7.0f %9.1f\n", n, f / s, 100 * c / hz / s, p / 1024 }'
+}
+
+results=$work/results
+{
+  measure atlantis "$hacks/atlantis" -geometry 1280x720 -delay 0
+  measure hydrostat "$hacks/hydrostat" -geometry 1280x720 -delay 0
+  BENTHORIX_UNPACED=1 measure benthorix_unpaced "$benthorix" /S
+  measure benthorix_paced "$benthorix" /S
+  measure glxgears /usr/bin/glxgears -geometry 1280x720
+} >"$results"
+
+settings=defaults; [ $largest = 1 ] && settings="largest settings"
+echo "Xvfb 1280x720x24, $(nproc) cores, ${seconds} s each after ${warmup} s warm-up; Benthorix at its $settings"
+printf '%-18s %8s %7s %9s\n' program frames/s "CPU %" "peak MB"
+cat "$results"
+awk '
+  { fps[$1] = $2; cpu[$1] = $3; mem[$1] = $4 }
+  END {
+    printf "benthorix/atlantis frames/s   %.2f\n", fps["benthorix_unpaced"] / fps["atlantis"]
+    printf "benthorix/hydrostat frames/s  %.2f\n", fps["benthorix_unpaced"] / fps["hydrostat"]
+    printf "benthorix/glxgears peak MB    %.2f\n", mem["benthorix_paced"] / mem["glxgears"]
+  }' "$results"

@@ -1,0 +1,43 @@
+/* Counts the frames a GL program presents: an LD_PRELOAD shim around glXSwapBuffers and
+ * eglSwapBuffers (XScreenSaver's hacks present through EGL) that keeps the running count in the
+ * file named by SWAP_COUNT_FILE, so that the benchmark can read it while the program runs (and
+ * after it was stopped without a chance to say anything). */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+typedef void (*glx_swap_fn)(void *display, unsigned long drawable);
+typedef unsigned (*egl_swap_fn)(void *display, void *surface);
+
+static int count_fd = -2;
+static uint64_t frames;
+
+static void count_frame(void) {
+  if (count_fd == -2) {
+    const char *path = getenv("SWAP_COUNT_FILE");
+    count_fd = path ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+  }
+  ++frames;
+  if (count_fd >= 0) {
+    /* Eight bytes at the start of the file, rewritten in place: one small write a frame. */
+    if (pwrite(count_fd, &frames, sizeof frames, 0) != (ssize_t)sizeof frames) count_fd = -1;
+  }
+}
+
+void glXSwapBuffers(void *display, unsigned long drawable) {
+  static glx_swap_fn real;
+  if (!real) real = (glx_swap_fn)dlsym(RTLD_NEXT, "glXSwapBuffers");
+  if (real) real(display, drawable);
+  count_frame();
+}
+
+unsigned eglSwapBuffers(void *display, void *surface) {
+  static egl_swap_fn real;
+  if (!real) real = (egl_swap_fn)dlsym(RTLD_NEXT, "eglSwapBuffers");
+  const unsigned ok = real ? real(display, surface) : 0;
+  if (ok) count_frame();
+  return ok;
+}

@@ -1,0 +1,94 @@
+// The cost of one frame as the CPU sees it: the wall-clock time of RenderFrame plus glFinish, and
+// the CPU time the whole process (llvmpipe's rasteriser threads included) spent on it. On a busy
+// machine the wall-clock figure swings with the load; the CPU figure stays put, so before/after
+// comparisons read it first.
+//
+//   build/frame_cost [benthorix-shot options] [--frames N]
+//
+// Takes benthorix-shot's options (--seed, --ticks, --size, --set) and prints the median and the
+// mean of both figures over N frames (300 by default), each frame followed by one world tick as
+// in the screensaver.
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "host/message_box.h"
+#include "host/world_tick.h"
+#include "offscreen_context.h"
+#include "render/renderer.h"
+#include "settings/settings.h"
+#include "shot_options.h"
+
+namespace {
+
+double Milliseconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct TSummary {
+  double Median = 0, Mean = 0;
+};
+
+TSummary Summarise(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  double sum = 0;
+  for (double v : values) sum += v;
+  return {values[values.size() / 2], sum / static_cast<double>(values.size())};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  int frames = 300;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == "--frames") {
+      frames = std::max(1, std::stoi(args[i + 1]));
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+      break;
+    }
+  }
+  TShotOptions options;
+  options.Seed = 2024;
+  options.Ticks = 20000;
+  options.Width = 1280;
+  options.Height = 720;
+  std::string error;
+  args.push_back("--bench");
+  args.push_back(std::to_string(frames));
+  if (!ParseShotOptions(args, options, error)) {
+    std::fprintf(stderr, "frame_cost: %s\n", error.c_str());
+    return 2;
+  }
+  SetDefaultSettings();
+  for (const auto& [name, value] : options.Settings) ApplySetting(name, value, error);
+  auto gl = OffscreenContext::Create(options.Width, options.Height, error);
+  if (!gl) {
+    std::fprintf(stderr, "frame_cost: no offscreen GL context: %s\n", error.c_str());
+    return 1;
+  }
+  StartRenderer({options.Width, options.Height, options.Seed, ShowMessageBox});
+  for (std::int64_t t = 0; t < options.Ticks; ++t) WorldTick();
+
+  std::vector<double> wall, cpu;
+  for (int f = 0; f < frames; ++f) {
+    const double w0 = Milliseconds(CLOCK_MONOTONIC);
+    const double c0 = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    RenderFrame();
+    glFinish();
+    cpu.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - c0);
+    wall.push_back(Milliseconds(CLOCK_MONOTONIC) - w0);
+    WorldTick();
+  }
+  const TSummary w = Summarise(wall), c = Summarise(cpu);
+  std::printf("%d frames at %dx%d: wall median %.2f mean %.2f ms, cpu median %.2f mean %.2f ms\n",
+              frames, options.Width, options.Height, w.Median, w.Mean, c.Median, c.Mean);
+  return 0;
+}

@@ -1,0 +1,69 @@
+#include "render/view_volume.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+
+struct TPlane {
+  double A = 0, B = 0, C = 0, D = 0;  // A x + B y + C z + D >= 0 inside; (A, B, C) unit length
+};
+
+TPlane Planes[6];
+bool Captured = false;
+bool Culling = true;
+
+// Rounding in the matrices and in the rasteriser's clipping is far below this; the margin only
+// keeps a sphere that grazes a plane on the drawn side.
+constexpr double Margin = 0.5;
+
+}  // namespace
+
+void CaptureViewVolume() {
+  GLdouble p[16], v[16], m[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, p);
+  glGetDoublev(GL_MODELVIEW_MATRIX, v);
+  // m = p * v, column-major: m[c * 4 + r].
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) {
+      double sum = 0;
+      for (int k = 0; k < 4; ++k) sum += p[k * 4 + r] * v[c * 4 + k];
+      m[c * 4 + r] = sum;
+    }
+  }
+  // A point is inside when -w <= x, y, z <= w in clip space: each plane is row 3 plus or minus
+  // row 0, 1 or 2 of the combined matrix.
+  for (int i = 0; i < 6; ++i) {
+    const int row = i / 2;
+    const double sign = i % 2 == 0 ? 1 : -1;
+    TPlane& plane = Planes[i];
+    plane.A = m[3] + sign * m[row];
+    plane.B = m[7] + sign * m[4 + row];
+    plane.C = m[11] + sign * m[8 + row];
+    plane.D = m[15] + sign * m[12 + row];
+    const double length = std::sqrt(plane.A * plane.A + plane.B * plane.B + plane.C * plane.C);
+    if (length > 0) {
+      plane.A /= length;
+      plane.B /= length;
+      plane.C /= length;
+      plane.D /= length;
+    } else {
+      plane = TPlane{};  // a degenerate view: this plane keeps everything
+    }
+  }
+  Captured = true;
+}
+
+bool SphereInView(double x, double y, double z, double radius) {
+  if (!Culling || !Captured) return true;
+  // A sphere with a broken centre or size is drawn, so no fault hides a creature.
+  if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(radius)))
+    return true;
+  for (const TPlane& plane : Planes) {
+    if (plane.A * x + plane.B * y + plane.C * z + plane.D < -(radius + Margin)) return false;
+  }
+  return true;
+}
+
+void SetViewCulling(bool on) { Culling = on; }
