@@ -7,7 +7,7 @@
 #include "world/world_state.h"
 
 void WorldTick() {
-  ++FrameCounter;
+  CountUp(FrameCounter);
   UpdateCaterpillars();
   UpdateJellyfishes();
   if (Swiatla) UpdateLightShafts();

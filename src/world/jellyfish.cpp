@@ -64,7 +64,7 @@ void UpdateBell(TRobak& j) {
   if (j.Z > WorldHalfZ) j.Yaw = RunningAverage(10, j.Yaw, 0);
   if (j.Z < -WorldHalfZ) j.Yaw = RunningAverage(10, j.Yaw, 180);
 
-  ++j.Pulse;
+  CountUp(j.Pulse);
   const double speed = SafeSqrt(j.VX * j.VX + j.VY * j.VY + j.VZ * j.VZ);
   if (speed > 0.3) {
     j.VX *= 0.94;

@@ -32,6 +32,13 @@ TVector4f NormalOf(const TVector4f& a, const TVector4f& b);
 // 0 for exactly 0, else the square root. Callers pass sums of squares.
 inline double SafeSqrt(double x) { return x == 0 ? 0.0 : std::sqrt(x); }
 
+// Counters that run for as long as the screensaver does (about 414 days to the top at 60 ticks a
+// second) step over the top to the lowest value instead of overflowing, which C++ leaves
+// undefined for signed numbers. Below the top this is a plain + 1.
+inline void CountUp(std::int32_t& counter) {
+  counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
+}
+
 // Compass heading in degrees of the plane direction (a = dx, b = dz), in 0..360.
 double HeadingDeg(double a, double b);
 

@@ -83,3 +83,15 @@ TEST(RoundHalfEven, HalvesGoToEvenAndBrokenValuesToZero) {
   EXPECT_EQ(RoundHalfEven(NAN), 0);
   EXPECT_EQ(RoundHalfEven(INFINITY), 0);
 }
+
+// A counter of a run of many months steps over its top to the lowest value; below it, + 1.
+TEST(CountUp, AddsOneAndStepsOverTheTopWithoutOverflow) {
+  const struct {
+    std::int32_t Before, After;
+  } cases[] = {{0, 1}, {-1, 0}, {41, 42}, {INT32_MAX - 1, INT32_MAX}, {INT32_MAX, INT32_MIN}};
+  for (const auto& c : cases) {
+    std::int32_t counter = c.Before;
+    CountUp(counter);
+    EXPECT_EQ(counter, c.After) << c.Before;
+  }
+}
