@@ -59,9 +59,10 @@ half_changes() { [ "$(half_checksum "$1")" != "$2" ]; }
 differing_share() { "$PROBE" differ root 1280 720 0 0 1280 0 | cut -d' ' -f2; }
 # The same view drawn at another place in the window may still put the odd edge pixel of a thin
 # line or a tiny sprite elsewhere (rounding at another viewport offset): "the same picture"
-# allows 1 in 200 pixels to differ. Two different views differ in far more.
+# allows 1 in 200 pixels to differ. A read that catches a frame arriving sees the halves differ
+# more, whatever the arrangement; two different views never come out alike. (How much two
+# different views differ depends on the scene: over flat water, only the creatures do.)
 halves_alike() { awk -v s="$(differing_share)" 'BEGIN { exit !(s < 0.005) }'; }
-halves_unlike() { awk -v s="$(differing_share)" 'BEGIN { exit !(s > 0.3) }'; }
 
 # expect_both_halves_drawn: each monitor's half shows the scene (not black) and changes.
 expect_both_halves_drawn() {
@@ -73,8 +74,7 @@ expect_both_halves_drawn() {
   done
 }
 
-# expect_same_halves: the two halves show the same picture. One frame reaches both at once,
-# but the screen may be read while a frame arrives: a few reads give it the chance.
+# expect_same_halves: the two halves show the same picture, at least in one of a few reads.
 expect_same_halves() {
   wait_for 30 halves_alike ||
     fail "the two monitors do not show the same picture ($(differing_share) of pixels differ)"
@@ -83,9 +83,9 @@ expect_same_halves() {
 # expect_different_halves: the two halves are different pictures, frame after frame.
 expect_different_halves() {
   local i before
-  for i in 1 2 3; do
-    halves_unlike ||
-      fail "the two monitors show much the same picture (only $(differing_share) differs)"
+  for i in 1 2 3 4 5; do
+    ! halves_alike ||
+      fail "the two monitors show the same picture (only $(differing_share) of pixels differ)"
     before=$(half_checksum "$LEFT")
     wait_for 60 half_changes "$LEFT" "$before" || fail "the monitor at $LEFT stands still"
   done
