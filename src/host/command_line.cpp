@@ -45,6 +45,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, CommandLineSt
   }
   const std::string mode = ToUpperAscii(args[0]);
   if (mode == "/S") {
+    // On X11, settings for this run may follow; anything else after /S is ignored as before.
+    if (style == CommandLineStyle::WithXScreenSaverOptions && args.size() > 1 &&
+        IsXScreenSaverOption(args[1])) {
+      return ParseFullScreenOptions(args);
+    }
     result.Mode = RunMode::FullScreen;
   } else if (mode == "/P") {
     result.Mode = RunMode::Preview;

@@ -42,7 +42,8 @@ inline constexpr const char* ScreenSaverName = "Benthorix Screen Saver";
 
 // Decides the run mode from the arguments after the program's name. Only the first argument
 // counts, compared as a whole in upper case; the rest are ignored. With XScreenSaver's options,
-// a first argument that is one of them makes the whole line XScreenSaver's instead.
+// a first argument that is one of them makes the whole line XScreenSaver's instead, and "/S"
+// followed by one of them takes the settings among them for this run (-monitors span).
 CommandLine ParseCommandLine(const std::vector<std::string>& args,
                              CommandLineStyle style = CommandLineStyle::ScreenSaver);
 

@@ -19,4 +19,5 @@ void ApplySettingsOverrides(const SettingsOverrides& overrides) {
   Override(MaxRobakow, overrides.MaxRobakow);
   Override(MaxDlWezy, overrides.MaxDlWezy);
   Override(DymCoKtory, overrides.DymCoKtory);
+  Override(Monitors, overrides.Monitors);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "settings/settings.h"
+
 struct SettingsOverrides {
   std::optional<std::int32_t> Jasnosc;
   std::optional<bool> Kolizje;
@@ -13,6 +15,7 @@ struct SettingsOverrides {
   std::optional<std::int32_t> MaxRobakow;
   std::optional<std::int32_t> MaxDlWezy;
   std::optional<std::int32_t> DymCoKtory;
+  std::optional<MonitorsSetting> Monitors;
 
   bool operator==(const SettingsOverrides&) const = default;
 };

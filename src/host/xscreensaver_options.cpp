@@ -20,6 +20,7 @@ enum class OptionKind {
   Number,     // a setting held by a track bar: a whole number within the bar's range
   SwitchOn,   // a setting held by a check box, turned on
   SwitchOff,  // and turned off
+  Monitors,   // how full screen shows the scene over several monitors: each or span
 };
 
 struct Option {
@@ -62,6 +63,9 @@ const Option Options[] = {
      &SettingsOverrides::MaxRobakow},
     {"bubbles", OptionKind::Number, "N", "bubble quantity (0: none),", "trDymCoKtory",
      &SettingsOverrides::DymCoKtory},
+    {"monitors", OptionKind::Monitors, "each|span",
+     "full screen (/S) on several monitors: each its own\n"
+     "view (each), or one view across them all (span)"},
     {"help", OptionKind::Help, "", "print this text and end (-h too)"},
     {"h", OptionKind::Help, "", ""},  // listed with -help
 };
@@ -143,10 +147,14 @@ bool IsXScreenSaverOption(const std::string& argument) {
   return spelling && FindOption(spelling->Name) != nullptr;
 }
 
-CommandLine ParseXScreenSaverOptions(const std::vector<std::string>& args) {
+namespace {
+
+// Reads args[first..] as options into a line of mode `mode`. After /S only the settings and
+// -help may come: full screen has no other place to draw, and no overlay.
+CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first, RunMode mode) {
   CommandLine line;
-  line.Mode = RunMode::Window;
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  line.Mode = mode;
+  for (std::size_t i = first; i < args.size(); ++i) {
     const std::optional<Spelling> spelling = Spell(args[i]);
     const Option* option = spelling ? FindOption(spelling->Name) : nullptr;
     if (option == nullptr) {
@@ -154,6 +162,12 @@ CommandLine ParseXScreenSaverOptions(const std::vector<std::string>& args) {
                     " --help lists the options)");
     }
     const std::string typed = std::string(spelling->Dashes) + std::string(spelling->Name);
+    const bool modeOption = option->Kind == OptionKind::Root ||
+                            option->Kind == OptionKind::WindowId ||
+                            option->Kind == OptionKind::Window || option->Kind == OptionKind::Fps;
+    if (mode == RunMode::FullScreen && modeOption) {
+      return Refuse(typed + " cannot follow /S, which only takes the settings");
+    }
 
     if (option->Placeholder.empty()) {
       if (spelling->Value) return Refuse(typed + " takes no value, not '" +
@@ -166,7 +180,8 @@ CommandLine ParseXScreenSaverOptions(const std::vector<std::string>& args) {
         case OptionKind::SwitchOff: line.Overrides.*option->Switch = false; break;
         case OptionKind::Help: line.Mode = RunMode::Help; return line;
         case OptionKind::WindowId:
-        case OptionKind::Number: break;  // these take a value
+        case OptionKind::Number:
+        case OptionKind::Monitors: break;  // these take a value
       }
       continue;
     }
@@ -186,6 +201,16 @@ CommandLine ParseXScreenSaverOptions(const std::vector<std::string>& args) {
       line.PreviewHandleText = *value;
       continue;
     }
+    if (option->Kind == OptionKind::Monitors) {
+      if (value == "each") {
+        line.Overrides.Monitors = MonitorsSetting::Each;
+      } else if (value == "span") {
+        line.Overrides.Monitors = MonitorsSetting::Span;
+      } else {
+        return Refuse(typed + " takes each or span, " + Given(value));
+      }
+      continue;
+    }
     const DialogControl& bar = TrackBarOf(*option);
     const std::optional<std::int64_t> number = value ? WholeNumber(*value) : std::nullopt;
     if (!number || *number < bar.Min || *number > bar.Max) {
@@ -197,19 +222,30 @@ CommandLine ParseXScreenSaverOptions(const std::vector<std::string>& args) {
   return line;
 }
 
+}  // namespace
+
+CommandLine ParseXScreenSaverOptions(const std::vector<std::string>& args) {
+  return ParseOptions(args, 0, RunMode::Window);
+}
+
+CommandLine ParseFullScreenOptions(const std::vector<std::string>& args) {
+  return ParseOptions(args, 1, RunMode::FullScreen);
+}
+
 std::string XScreenSaverUsage() {
   constexpr std::size_t MeaningColumn = 22;
   std::string text =
       "Usage: benthorix [-root | -window-id ID | -window] [OPTION]...\n"
-      "       benthorix /S | /P ID\n"
+      "       benthorix /S [SETTING]... | /P ID\n"
       "       benthorix\n"
       "\n"
       "The Benthorix underwater screensaver. With no argument it opens its settings\n"
-      "dialog; /S runs it full screen until the mouse moves or a key is pressed; /P ID\n"
-      "runs it inside the X window ID. The options below are the ones XScreenSaver\n"
-      "gives its hacks: the last of -root, -window-id and -window says where it draws\n"
-      "(-window when none is given), and the settings given here hold for this run\n"
-      "only: the stored ones stay as they are.\n"
+      "dialog; /S runs it full screen over every monitor until the mouse moves or a key\n"
+      "is pressed; /P ID runs it inside the X window ID. The options below are the ones\n"
+      "XScreenSaver gives its hacks: the last of -root, -window-id and -window says\n"
+      "where it draws (-window when none is given), and the settings given here hold\n"
+      "for this run only: the stored ones stay as they are. After /S, the settings\n"
+      "(from -brightness on) may follow.\n"
       "\n";
   for (const Option& option : Options) {
     if (option.Meaning.empty()) continue;
@@ -228,6 +264,7 @@ std::string XScreenSaverUsage() {
       "\n"
       "Every option may also be spelled with two dashes (--fps), and a value may follow\n"
       "an equals sign (--bubbles=3). The settings dialog keeps the stored settings in\n"
-      "${XDG_CONFIG_HOME:-~/.config}/Quillmark/Benthorix.reg.\n";
+      "${XDG_CONFIG_HOME:-~/.config}/Quillmark/Benthorix.reg; -monitors is stored\n"
+      "there as \"Monitors\"=dword:00000000 (each) or dword:00000001 (span).\n";
   return text;
 }

@@ -19,5 +19,9 @@ bool IsXScreenSaverOption(const std::string& argument);
 // to an option that takes none.
 CommandLine ParseXScreenSaverOptions(const std::vector<std::string>& args);
 
+// "/S" followed by options (args[0] is "/S"): full screen with these settings for this run, such
+// as -monitors span. Only the settings and -help may follow; anything else is Refused.
+CommandLine ParseFullScreenOptions(const std::vector<std::string>& args);
+
 // What -help prints: both command lines, every option with its range.
 std::string XScreenSaverUsage();

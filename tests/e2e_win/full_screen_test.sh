@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# /S under Wine: frames reach the screen; the pointer may wander 15 pixels on each axis from
+# /S under Wine: one window covers the whole screen and frames reach it; the pointer may wander 15 pixels on each axis from
 # where it was when the window appeared, and 16 ends the screensaver; button presses and the
 # wheel do not end it, a key press does.
 source "$(dirname "$0")/e2e_lib.sh"
@@ -7,10 +7,18 @@ source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
 delete_settings
 
+# The topmost window is the screensaver's once it covers the screen: it does within a few frames.
+covers_screen() {
+  local _ x y width height
+  read -r _ x y width height _ <<<"$("$PROBE" top)"
+  [ "$x $y $width $height" = "0 0 640 480" ]
+}
+
 echo "pointer slack"
 xdotool mousemove 100 100
 start_scr /S
 wait_for_frames
+wait_for 30 covers_screen || fail "the topmost window is not the whole screen: $("$PROBE" top)"
 for position in "115 115" "85 85" "115 85" "100 100"; do
   # Each move is handled before the frames that follow it.
   xdotool mousemove $position

@@ -5,6 +5,9 @@
 //   x11_probe destroy ID     destroys a window
 //   x11_probe close ID       asks a window to close, as a close box does (WM_DELETE_WINDOW)
 //   x11_probe pixels ID      checksum and mean brightness (0..255) of a window's contents
+//   x11_probe pixels ID X Y W H   the same of the W x H part of it at X,Y (window coordinates)
+//   x11_probe differ ID W H X1 Y1 X2 Y2   how many pixels of the W x H parts of a window at
+//                            X1,Y1 and X2,Y2 differ, and the share of them (0..1)
 //   x11_probe top            the topmost mapped window: id, x, y, width, height,
 //                            override-redirect (1 or 0)
 //   x11_probe geometry ID    x, y, width, height (in root coordinates) and the window's parent
@@ -54,11 +57,15 @@ int Create(int width, int height) {
   return 0;
 }
 
-int Pixels(Window window) {
+// The part at x,y of width x height; a width of 0 means the whole window.
+int Pixels(Window window, int x, int y, int width, int height) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes)) return 1;
-  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-                            AllPlanes, ZPixmap);
+  if (width == 0) {
+    width = attributes.width;
+    height = attributes.height;
+  }
+  XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
   if (!image) return 1;
   std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
   double brightness = 0;
@@ -75,6 +82,24 @@ int Pixels(Window window) {
   std::printf("%016llx %.1f\n", static_cast<unsigned long long>(hash),
               brightness / (static_cast<double>(image->width) * image->height));
   XDestroyImage(image);
+  return 0;
+}
+
+int Differ(Window window, int width, int height, int x1, int y1, int x2, int y2) {
+  XImage* first = XGetImage(display, window, x1, y1, width, height, AllPlanes, ZPixmap);
+  XImage* second = XGetImage(display, window, x2, y2, width, height, AllPlanes, ZPixmap);
+  long differing = 0;
+  if (first && second) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        differing += XGetPixel(first, x, y) != XGetPixel(second, x, y);
+      }
+    }
+  }
+  if (first) XDestroyImage(first);
+  if (!second) return 1;
+  XDestroyImage(second);
+  std::printf("%ld %.6f\n", differing, differing / (static_cast<double>(width) * height));
   return 0;
 }
 
@@ -152,8 +177,9 @@ int CloseRequest(Window window) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: x11_probe create W H | destroy ID | close ID | pixels ID | top | "
-                       "geometry ID | children ID | resize ID W H | grabbed\n");
+  std::fprintf(stderr, "usage: x11_probe create W H | destroy ID | close ID | "
+                       "pixels ID [X Y W H] | differ ID W H X1 Y1 X2 Y2 | top | geometry ID | "
+                       "children ID | resize ID W H | grabbed\n");
   return 2;
 }
 
@@ -178,7 +204,14 @@ int main(int argc, char** argv) {
   } else if (command == "close" && argc == 3) {
     status = CloseRequest(ParseWindow(argv[2]));
   } else if (command == "pixels" && argc == 3) {
-    status = Pixels(ParseWindow(argv[2]));
+    status = Pixels(ParseWindow(argv[2]), 0, 0, 0, 0);
+  } else if (command == "pixels" && argc == 7) {
+    status = Pixels(ParseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                    std::atoi(argv[5]), std::atoi(argv[6]));
+  } else if (command == "differ" && argc == 9) {
+    status = Differ(ParseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                    std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]),
+                    std::atoi(argv[8]));
   } else if (command == "top" && argc == 2) {
     status = Top();
   } else if (command == "geometry" && argc == 3) {

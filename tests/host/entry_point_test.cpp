@@ -21,11 +21,12 @@ struct Seen {
   bool ShowFps = false;
   std::int32_t Jasnosc = 0, MaxRobakow = 0;
   bool Swiatla = false;
+  MonitorsSetting Monitors = MonitorsSetting::Each;
 };
 Seen Last;
 
 void Record(const std::string& runner, const std::string& handle, bool fps) {
-  Last = {runner, handle, fps, Jasnosc, MaxRobakow, Swiatla};
+  Last = {runner, handle, fps, Jasnosc, MaxRobakow, Swiatla, Monitors};
 }
 int FullScreen() { Record("full screen", "", false); return 0; }
 int Preview(const std::string& handle) { Record("preview", handle, false); return 0; }
@@ -86,6 +87,24 @@ TEST_F(EntryFlow, OptionsOverrideTheStoredSettingsForTheRunOnly) {
   EXPECT_EQ(Last.Runner, "full screen");
   EXPECT_EQ(Last.Jasnosc, 7);
   EXPECT_TRUE(Last.Swiatla);
+}
+
+TEST_F(EntryFlow, MonitorsOptionHoldsForThisFullScreenRunOnly) {
+  Store("\"Monitors\"=dword:00000001");
+  const std::string before = Stored();
+  EXPECT_EQ(Run({"/S", "-monitors", "each"}), 0);
+  EXPECT_EQ(Last.Runner, "full screen");
+  EXPECT_EQ(Last.Monitors, MonitorsSetting::Each);
+  EXPECT_EQ(Stored(), before);
+  EXPECT_EQ(Run({"/S"}), 0);
+  EXPECT_EQ(Last.Monitors, MonitorsSetting::Span);
+
+  Last = {};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run({"/S", "-monitors", "both"}), BadCommandLineStatus);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "benthorix: -monitors takes each or span, not 'both'\n");
+  EXPECT_EQ(Last.Runner, "");
 }
 
 TEST_F(EntryFlow, EachModeReachesItsRunner) {

@@ -37,6 +37,11 @@ TEST(XScreenSaverOptions, ModesSettingsAndSpellings) {
   lastBrightness.Jasnosc = 4;
   SettingsOverrides collisionsOff;
   collisionsOff.Kolizje = false;
+  SettingsOverrides span;
+  span.Monitors = MonitorsSetting::Span;
+  SettingsOverrides eachAndBrightness;
+  eachAndBrightness.Monitors = MonitorsSetting::Each;
+  eachAndBrightness.Jasnosc = 2;
   SettingsOverrides signedAndPadded;
   signedAndPadded.DymCoKtory = 7;
   signedAndPadded.MaxDlWezy = 300;
@@ -61,6 +66,14 @@ TEST(XScreenSaverOptions, ModesSettingsAndSpellings) {
       {{"-collisions", "-no-collisions"}, RunMode::Window, "", false, collisionsOff},
       {{"-bubbles=+7", "-length", "0300", "-no-lights"}, RunMode::Window, "", false,
        signedAndPadded},
+      {{"-monitors", "span"}, RunMode::Window, "", false, span},
+      {{"--monitors=span", "-monitors", "each", "-brightness=2"}, RunMode::Window, "", false,
+       eachAndBrightness},
+      // After /S, the settings for this run.
+      {{"/S", "-monitors", "span"}, RunMode::FullScreen, "", false, span},
+      {{"/s", "--monitors=each", "--brightness", "2"}, RunMode::FullScreen, "", false,
+       eachAndBrightness},
+      {{"/S", "-monitors", "span", "-help"}, RunMode::Help, "", false, {}},
       {{"-h"}, RunMode::Help, "", false, {}},
       {{"-help"}, RunMode::Help, "", false, {}},
       {{"--help", "-brightness", "99"}, RunMode::Help, "", false, {}},
@@ -99,6 +112,19 @@ TEST(XScreenSaverOptions, BadValueIsRefusedInOneLineNamingOptionAndRange) {
       {{"-window-id"},
        "-window-id takes an X window id (decimal, or hexadecimal after 0x), and none was given"},
       {{"--fps=1"}, "--fps takes no value, not '1'"},
+      {{"-monitors", "both"}, "-monitors takes each or span, not 'both'"},
+      {{"-monitors", "Span"}, "-monitors takes each or span, not 'Span'"},
+      {{"--monitors="}, "--monitors takes each or span, not ''"},
+      {{"-root", "-monitors"}, "-monitors takes each or span, and none was given"},
+      {{"/S", "-monitors", "1"}, "-monitors takes each or span, not '1'"},
+      {{"/S", "-brightness", "99"}, "-brightness takes a whole number from 0 to 10, not '99'"},
+      {{"/S", "-monitors", "span", "-root"},
+       "-root cannot follow /S, which only takes the settings"},
+      {{"/S", "--window"}, "--window cannot follow /S, which only takes the settings"},
+      {{"/S", "-window-id", "7"}, "-window-id cannot follow /S, which only takes the settings"},
+      {{"/S", "-fps"}, "-fps cannot follow /S, which only takes the settings"},
+      {{"/S", "-monitors", "span", "further"},
+       "unknown option 'further' (benthorix --help lists the options)"},
       {{"-root", "/S"}, "unknown option '/S' (benthorix --help lists the options)"},
       {{"-root", "-speed", "3"}, "unknown option '-speed' (benthorix --help lists the options)"},
       {{"-fps", "-brightness", "3", "-ROOT"},
@@ -115,7 +141,8 @@ TEST(XScreenSaverOptions, BadValueIsRefusedInOneLineNamingOptionAndRange) {
 TEST(XScreenSaverOptions, ClassicCommandLineIsUnchanged) {
   const std::pair<std::vector<std::string>, RunMode> cases[] = {
       {{}, RunMode::Settings},
-      {{"/S", "-brightness", "99"}, RunMode::FullScreen},
+      // After /S, anything that does not start with one of the options is ignored.
+      {{"/S", "further", "-brightness", "99"}, RunMode::FullScreen},
       {{"/p", "-root"}, RunMode::Preview},
       {{"-bogus", "-root"}, RunMode::Settings},
       {{"-ROOT"}, RunMode::Settings},
@@ -133,12 +160,16 @@ TEST(XScreenSaverOptions, ClassicCommandLineIsUnchanged) {
        {std::vector<std::string>{"-root"}, {"--help"}, {"-brightness", "99"}}) {
     EXPECT_EQ(ParseCommandLine(args).Mode, RunMode::Settings) << Shown(args);
   }
+  // And ignores what follows /S: Windows keeps Monitors in the registry only.
+  const CommandLine windowsFullScreen = ParseCommandLine({"/S", "-monitors", "span"});
+  EXPECT_EQ(windowsFullScreen.Mode, RunMode::FullScreen);
+  EXPECT_TRUE(windowsFullScreen.Overrides == SettingsOverrides{});
 }
 
 TEST(XScreenSaverOptions, UsageListsBothCommandLinesAndEveryRange) {
   const std::string usage = XScreenSaverUsage();
   for (const char* part :
-       {"benthorix /S | /P ID", "-root", "-window-id ID", "-window ", "-fps", "-brightness N",
+       {"benthorix /S [SETTING]... | /P ID", "-monitors each|span", "-root", "-window-id ID", "-window ", "-fps", "-brightness N",
         "-collisions", "-no-collisions", "-lights", "-no-lights", "-caterpillars N", "-length N",
         "22 to 300", "-jellyfish N", "1 to 100", "-bubbles N", "0 to 10", "-help", "-h"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
