@@ -12,4 +12,7 @@ if(BENTHORIX_SANITIZE)
   set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${sanitizer_flags})
   add_link_options(${sanitizer_flags})
+  # GCC 12's flow analysis under AddressSanitizer flags std::regex's own internals as maybe
+  # uninitialised; the plain build keeps the warning.
+  target_compile_options(benthorix_warnings INTERFACE -Wno-maybe-uninitialized)
 endif()
