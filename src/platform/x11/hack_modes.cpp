@@ -53,6 +53,9 @@ int CloseOnRequest(void* event, void*) {
                             xevent.xclient.window == Ordinary.Id &&
                             static_cast<Atom>(xevent.xclient.data.l[0]) == Ordinary.DeleteRequest;
   if (!closeRequest) return 0;
+  // The run ends here rather than through the window's destruction, which a run still starting
+  // would not see.
+  EndHackRun();
   XDestroyWindow(fl_display, Ordinary.Id);
   XFlush(fl_display);
   return 1;

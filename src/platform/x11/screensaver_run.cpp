@@ -106,8 +106,15 @@ void TearDown(Session& session) {
   Current = nullptr;
 }
 
+// Set when the run was asked to end before its session could take the request.
+bool EndAsked = false;
+
 void EndOnSignal() {
-  if (Current && Current->Saver) Current->Saver->End(0);
+  if (Current && Current->Saver) {
+    Current->Saver->End(0);
+  } else {
+    EndAsked = true;
+  }
 }
 
 // Creates the window and its GL context and starts the session on it; the window is not shown
@@ -134,6 +141,7 @@ int RunLoop(Session& session) {
   SetBeforeMessageBox(BeforeMessageBox);
   Fl::add_system_handler(OnXEvent, nullptr);
   Fl::add_idle(IdlePass);
+  if (EndAsked) session.Saver->End(0);
   // The idle pass keeps FLTK from waiting for events: passes follow each other without pause.
   while (!session.Saver->Ended()) Fl::wait();
   const int status = session.Saver->ExitStatus();
@@ -202,5 +210,9 @@ int RunHackInWindow(const std::string& handleText, const HackOptions& options) {
   // From here on the signals only end the loop; a signal during start-up ends it as soon as
   // the loop begins.
   const TerminationSignalWatch signals(EndOnSignal);
-  return RunInHostWindow(handleText, options);
+  const int status = RunInHostWindow(handleText, options);
+  EndAsked = false;
+  return status;
 }
+
+void EndHackRun() { EndOnSignal(); }

@@ -8,3 +8,7 @@
 #include "host/platform.h"
 
 int RunHackInWindow(const std::string& handleText, const HackOptions& options);
+
+// Ends the hack's run with status 0, as the close box of its own window asks. A run that is still
+// starting ends as soon as its loop begins, so a close that comes early is not lost.
+void EndHackRun();
