@@ -23,16 +23,17 @@ namespace {
 constexpr GLfloat SpotExponent = 20.0f;
 
 // Each light shaft is also a positional spotlight. A dark shaft's light would add exactly zero
-// to every vertex while llvmpipe still evaluates it per vertex, so it is switched off until the
-// shaft lights up again.
+// to every vertex while llvmpipe still evaluates it per vertex, so it gets no light at all.
+// The lit shafts take the lowest light numbers, in shaft order, and the rest are switched off:
+// GL sums the lights in number order, so each vertex gets the very same sum as with every
+// shaft on its own number, while the set of enabled lights is only ever the first k. Software
+// GL builds its lighting code for each set of enabled lights it meets; with shafts fading in
+// and out one by one, a light per shaft met up to 128 sets over a run, each compiled in the
+// middle of the animation and kept for good, which grew the process by tens of megabytes.
 void SetShaftLights() {
-  for (std::size_t i = 0; i < LightShafts.size(); ++i) {
-    const TLightShaft& shaft = LightShafts[i];
-    const GLenum light = static_cast<GLenum>(GL_LIGHT0 + i);
-    if (ShaftIsDark(shaft)) {
-      glDisable(light);
-      continue;
-    }
+  GLenum light = GL_LIGHT0;
+  for (const TLightShaft& shaft : LightShafts) {
+    if (ShaftIsDark(shaft)) continue;
     glEnable(light);
     // The view is already on the model-view matrix, so the position is in world coordinates.
     glLightfv(light, GL_POSITION, &shaft.Position.x);
@@ -42,7 +43,10 @@ void SetShaftLights() {
     glLightfv(light, GL_SPOT_DIRECTION, &shaft.Direction.x);
     glLightf(light, GL_SPOT_CUTOFF, static_cast<GLfloat>(shaft.Cutoff));
     glLightf(light, GL_SPOT_EXPONENT, SpotExponent);
+    ++light;
   }
+  const GLenum end = GL_LIGHT0 + static_cast<GLenum>(LightShafts.size());
+  for (; light < end; ++light) glDisable(light);
 }
 
 }  // namespace
