@@ -85,6 +85,16 @@ wait_for_frames() {
   done
 }
 
+# expect_input_state TITLE STATE: how the program of the window titled TITLE holds the input,
+# as window_probe prints it, on one line: "running 1 capture yes cursor hidden" is a
+# screensaver that told the system it runs, captured the mouse and hid the cursor.
+expect_input_state() {
+  local state
+  state=$(wine "$WINDOW_PROBE" input "$1" | tr -d '\r' | paste -sd' ') ||
+    fail "the input state of \"$1\" could not be read: $state"
+  [ "$state" = "$2" ] || fail "\"$1\" holds the input as \"$state\", not \"$2\""
+}
+
 # The settings, in the prefix's registry.
 SETTINGS_KEY='HKCU\Software\Quillmark\Benthorix'
 delete_settings() { wine reg delete 'HKCU\Software\Quillmark' /f >/dev/null 2>&1 || true; }

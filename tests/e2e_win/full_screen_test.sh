@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# /S under Wine: one window covers the whole screen and frames reach it; the pointer may wander 15 pixels on each axis from
-# where it was when the window appeared, and 16 ends the screensaver; button presses and the
-# wheel do not end it, a key press does.
+# /S under Wine: one window covers the whole screen and frames reach it; the system is told a
+# screensaver runs, the mouse is captured and the cursor hidden; the pointer may wander 15
+# pixels on each axis from where it was when the window appeared, and 16 ends the screensaver;
+# button presses and the wheel do not end it, a key press does.
 source "$(dirname "$0")/e2e_lib.sh"
 
 start_xvfb
@@ -19,6 +20,8 @@ xdotool mousemove 100 100
 start_scr /S
 wait_for_frames
 wait_for 30 covers_screen || fail "the topmost window is not the whole screen: $("$PROBE" top)"
+expect_input_state frmGlowny "running 1 capture yes cursor hidden"
+[ "$("$PROBE" cursor)" = hidden ] || fail "the screen shows the pointer over the screensaver"
 for position in "115 115" "85 85" "115 85" "100 100"; do
   # Each move is handled before the frames that follow it.
   xdotool mousemove $position

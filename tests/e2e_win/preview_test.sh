@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # /P under Wine, inside the window of a stand-in host (preview_host.exe): the screensaver's
 # window becomes a child of the host's window and fills it, frames are drawn and presented in
-# it, input does not end it, and it ends when the host's window is destroyed. A handle that is
-# not a number is reported and ends the program.
+# it, it neither tells the system a screensaver runs nor captures the mouse nor hides the
+# cursor, input does not end it, and it ends when the host's window is destroyed. A handle
+# that is not a number is reported and ends the program.
 #
 # Wine shows no window of one process drawn inside a window of another (each process draws
 # into its own windows' surfaces only), so the frames are seen through Wine's trace of the
@@ -56,8 +57,11 @@ wait_for 30 embedded || fail "the preview window is not the host's child of its 
 $(host_children)"
 wait_for_swaps
 
+expect_input_state frmGlowny "running 0 capture no cursor shown"
+
 HOST_WINDOW=$(find_window "Preview host") || fail "the host's window is not on the screen"
-xdotool mousemove --window "$HOST_WINDOW" 5 5 mousemove 200 200 click 1 key a
+xdotool mousemove --window "$HOST_WINDOW" 5 5 mousemove 200 200 click 1 click 2 click 3 \
+  click 4 click 5 key a key F10
 wait_for_swaps
 expect_running "input ended the preview"
 

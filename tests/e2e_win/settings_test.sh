@@ -2,21 +2,31 @@
 # The settings in Wine's registry: the first run leaves the key empty; the dialog's Save writes
 # all seven DWORDs, with what the user changed and with stored values limited to the bars'
 # ranges; Cancel, Esc, and Enter on the focused Cancel button write nothing; a value of the
-# wrong type stops the screensaver before any window opens.
+# wrong type stops the screensaver before any window opens. The dialog leaves the cursor shown
+# and the mouse free.
 source "$(dirname "$0")/e2e_lib.sh"
 
 CAPTION="Screensaver configuration"
 start_xvfb
 
-# run_dialog KEYS...: opens the dialog, types KEYS into it and waits for it to close.
-run_dialog() {
+# open_dialog: starts the program with no argument; DIALOG is then the dialog's window.
+open_dialog() {
   start_scr
-  local dialog
-  dialog=$(find_window "$CAPTION") || fail "the dialog \"$CAPTION\" did not open"
-  [ -n "$dialog" ] || fail "the dialog \"$CAPTION\" did not open"
-  press_keys "$dialog" "$@"
+  DIALOG=$(find_window "$CAPTION") || fail "the dialog \"$CAPTION\" did not open"
+  [ -n "$DIALOG" ] || fail "the dialog \"$CAPTION\" did not open"
+}
+
+# close_dialog KEYS...: types KEYS into the open dialog and waits for it to close.
+close_dialog() {
+  press_keys "$DIALOG" "$@"
   expect_end 30 "the dialog did not close after: $*"
   [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after: $*"
+}
+
+# run_dialog KEYS...: opens the dialog, types KEYS into it and waits for it to close.
+run_dialog() {
+  open_dialog
+  close_dialog "$@"
 }
 
 # expect_settings 'NAME TYPE DATA'...: the key holds exactly these values.
@@ -32,7 +42,9 @@ $expected"
 
 echo "the first run makes the key, empty; closing without Save writes nothing"
 delete_settings
-run_dialog Escape
+open_dialog
+expect_input_state "$CAPTION" "running 0 capture no cursor shown"
+close_dialog Escape
 settings_key_exists || fail "the first run did not make the settings key"
 expect_settings
 # The dialog opens with the focus on Cancel, so Enter cancels.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# /S: a full-screen window above the others, keyboard and pointer grabbed, frames that change;
+# /S: a full-screen window above the others, keyboard and pointer grabbed, the pointer not
+# drawn, frames that change;
 # the input rule: 15 pixels, buttons, the wheel and key releases leave it running, 16 pixels,
 # a key press or another program taking the focus end it. The grab's own focus events do not.
 source "$(dirname "$0")/e2e_lib.sh"
@@ -17,6 +18,7 @@ read -r _ x y width height override <<<"$("$PROBE" top)"
 [ "$x $y $width $height $override" = "0 0 640 480 1" ] ||
   fail "the topmost window is at $x,$y, $width x $height, override-redirect $override"
 [ "$("$PROBE" grabbed)" = "1 1" ] || fail "pointer and keyboard are not both grabbed"
+[ "$("$PROBE" cursor)" = hidden ] || fail "the pointer is drawn over the screensaver"
 first=$(checksum root)
 sleep 0.5
 [ "$(checksum root)" != "$first" ] || fail "the frames do not change"

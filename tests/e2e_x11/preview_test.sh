@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# /P <window>: the preview draws inside the given window and fills it, follows its size,
-# ignores input, and ends when the window is destroyed. The id may be decimal or 0x hexadecimal.
+# /P <window>: the preview draws inside the given window and fills it, follows its size, grabs
+# neither pointer nor keyboard and leaves the pointer drawn over it, ignores input, and ends
+# when the window is destroyed. The id may be decimal or 0x hexadecimal.
 source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
 
@@ -17,7 +18,11 @@ read -r x y width height parent <<<"$("$PROBE" geometry "$child")"
 child_size_is() { [ "$("$PROBE" geometry "$child" | cut -d' ' -f3,4)" = "$1" ]; }
 wait_for 5 child_size_is "240 180" || fail "the preview did not follow the host's new size"
 
-xdotool mousemove --sync 300 300 click 1 key a
+[ "$("$PROBE" grabbed)" = "0 0" ] || fail "the preview grabbed the pointer or the keyboard"
+xdotool mousemove --sync 60 60
+[ "$("$PROBE" cursor)" = shown ] || fail "the pointer is hidden over the preview"
+
+xdotool mousemove --sync 300 300 click 1 click 2 click 3 click 4 click 5 key a key F10
 sleep 0.5
 expect_running "input ended the preview"
 "$PROBE" destroy "$host"

@@ -3,6 +3,7 @@
 # each bar's range), Save writes all seven, and Cancel, Escape, Enter on the focused Cancel
 # button and the close box write nothing. A failed save leaves the dialog open. The credit
 # link starts xdg-open with the address as its one argument, and a missing xdg-open is ignored.
+# The pointer stays drawn over the dialog.
 source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
 
@@ -31,6 +32,9 @@ cp "$SETTINGS" "$WORK/stored"
 open_dialog
 read -r _ _ width height _ <<<"$("$PROBE" geometry "$DIALOG")"
 [ "$width x $height" = "369 x 325" ] || fail "the dialog is $width x $height"
+# No --sync: the pointer may already stand there, and xdotool would wait for a move.
+xdotool mousemove --window "$DIALOG" 100 100
+[ "$("$PROBE" cursor)" = shown ] || fail "the pointer is hidden over the dialog"
 press_keys "$DIALOG" Return  # Cancel has the focus
 expect_closed_unchanged "Enter on the Cancel button"
 

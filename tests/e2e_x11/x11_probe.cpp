@@ -15,11 +15,14 @@
 //   x11_probe resize ID W H  resizes a window
 //   x11_probe grabbed        whether another client holds the pointer and the keyboard grab:
 //                            "pointer keyboard", each 1 or 0
+//   x11_probe cursor         whether the server draws the pointer where it is now: "shown",
+//                            or "hidden" when every pixel of its cursor image is transparent
 //
 // Window ids are read in decimal or with 0x; "root" names the root window.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -163,6 +166,22 @@ int Grabbed() {
   return 0;
 }
 
+// The cursor image the server shows, whichever window or grab chose it: a program that hides
+// the pointer does so with a cursor of transparent pixels.
+int PointerCursor() {
+  int eventBase = 0, errorBase = 0;
+  if (!XFixesQueryExtension(display, &eventBase, &errorBase)) return 1;
+  XFixesCursorImage* image = XFixesGetCursorImage(display);
+  if (!image) return 1;
+  bool shown = false;
+  for (int i = 0; i < image->width * image->height; ++i) {
+    if ((image->pixels[i] >> 24) != 0) shown = true;  // ARGB: any pixel not fully transparent
+  }
+  XFree(image);
+  std::printf("%s\n", shown ? "shown" : "hidden");
+  return 0;
+}
+
 int CloseRequest(Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -179,7 +198,7 @@ int CloseRequest(Window window) {
 int Usage() {
   std::fprintf(stderr, "usage: x11_probe create W H | destroy ID | close ID | "
                        "pixels ID [X Y W H] | differ ID W H X1 Y1 X2 Y2 | top | geometry ID | "
-                       "children ID | resize ID W H | grabbed\n");
+                       "children ID | resize ID W H | grabbed | cursor\n");
   return 2;
 }
 
@@ -224,6 +243,8 @@ int main(int argc, char** argv) {
     status = 0;
   } else if (command == "grabbed" && argc == 2) {
     status = Grabbed();
+  } else if (command == "cursor" && argc == 2) {
+    status = PointerCursor();
   } else {
     return Usage();
   }

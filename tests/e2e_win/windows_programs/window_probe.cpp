@@ -11,6 +11,12 @@
 //                                 then presses OK
 //   window_probe manifest PROGRAM prints the manifest embedded in PROGRAM for the system to
 //                                 read when it starts it
+//   window_probe input TITLE      waits for the window titled TITLE, top-level or the child of
+//                                 one, and prints how its program holds the input: "running
+//                                 1" or "running 0", whether the system is told a screensaver
+//                                 runs; "capture yes" or "capture no", whether the window's
+//                                 thread has captured the mouse; "cursor shown" or "cursor
+//                                 hidden" for that thread's cursor
 
 #include <windows.h>
 
@@ -28,6 +34,29 @@ HWND WaitForWindow(const char* windowClass, const char* title) {
   for (int waited = 0; waited < WaitMilliseconds; waited += 50) {
     HWND window = FindWindowA(windowClass, title);
     if (window && IsWindowVisible(window)) return window;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// The child window titled `title` of any top-level window.
+struct ChildSearch {
+  const char* Title;
+  HWND Found;
+};
+
+BOOL CALLBACK FindChildIn(HWND topLevel, LPARAM search) {
+  auto* childSearch = reinterpret_cast<ChildSearch*>(search);
+  childSearch->Found = FindWindowExA(topLevel, nullptr, nullptr, childSearch->Title);
+  return childSearch->Found == nullptr;
+}
+
+HWND WaitForAnyWindow(const char* title) {
+  for (int waited = 0; waited < WaitMilliseconds; waited += 50) {
+    if (HWND window = FindWindowA(nullptr, title)) return window;
+    ChildSearch search{title, nullptr};
+    EnumWindows(FindChildIn, reinterpret_cast<LPARAM>(&search));
+    if (search.Found) return search.Found;
     Sleep(50);
   }
   return nullptr;
@@ -127,6 +156,34 @@ int PrintManifest(const char* program) {
   return 0;
 }
 
+// The cursor's show count belongs to the input state a thread shares with the threads attached
+// to it: joined to the window's thread for a moment, ShowCursor tells the count there, and the
+// second call puts it back.
+bool CursorShownFor(DWORD thread) {
+  const bool attached = AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
+  const int count = ShowCursor(TRUE) - 1;
+  ShowCursor(FALSE);
+  if (attached) AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
+  return count >= 0;
+}
+
+int PrintInputState(const char* title) {
+  HWND window = WaitForAnyWindow(title);
+  if (!window) {
+    std::printf("no window \"%s\"\n", title);
+    return 1;
+  }
+  BOOL running = FALSE;
+  SystemParametersInfoA(SPI_GETSCREENSAVERRUNNING, 0, &running, 0);
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  GUITHREADINFO input{};
+  input.cbSize = sizeof input;
+  GetGUIThreadInfo(thread, &input);
+  std::printf("running %d\ncapture %s\ncursor %s\n", running ? 1 : 0,
+              input.hwndCapture ? "yes" : "no", CursorShownFor(thread) ? "shown" : "hidden");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +192,9 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "controls") == 0) return PrintControls(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "box") == 0) return ShowBox(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "manifest") == 0) return PrintManifest(argv[2]);
-  std::fprintf(stderr, "usage: window_probe controls TITLE | box CAPTION TEXT | manifest PROGRAM\n");
+  if (argc == 3 && std::strcmp(argv[1], "input") == 0) return PrintInputState(argv[2]);
+  std::fprintf(stderr,
+               "usage: window_probe controls TITLE | box CAPTION TEXT | manifest PROGRAM | "
+               "input TITLE\n");
   return 2;
 }
