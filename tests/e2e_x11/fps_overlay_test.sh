@@ -6,12 +6,16 @@ start_xvfb
 command -v tesseract >/dev/null || fail "tesseract is missing: run scripts/setup"
 command -v import >/dev/null || fail "imagemagick is missing: run scripts/setup"
 
-# corner_text WINDOW: what tesseract reads in the lower-left quarter of the window, enlarged
-# and turned to dark text on light, as it reads best.
+# corner_text WINDOW: what tesseract reads in the lower-left quarter of the window, turned to
+# dark text on light, as it reads best. The text is pure white on a box that darkens the scene
+# to at most 40 %, so keeping only the near-white pixels leaves the letters alone whatever the
+# scene behind them shows; the pixel font is then enlarged block by block and softened, since
+# tesseract reads smooth strokes far better than square steps (it took ':' for '?').
 corner_text() {
   import -window "$1" "$WORK/shot.png"
   convert "$WORK/shot.png" -gravity SouthWest -crop 50%x25%+0+0 +repage \
-    -colorspace Gray -negate -scale 400% "$WORK/corner.png"
+    -colorspace Gray -threshold 90% -negate \
+    -filter point -resize 400% -blur 0x3 "$WORK/corner.png"
   tesseract "$WORK/corner.png" - --psm 6 2>/dev/null | tr '\n' ' '
 }
 corner_reads_fps() {
