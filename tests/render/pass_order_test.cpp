@@ -63,7 +63,7 @@ void Place(TThing thing, float distance) {
       j->Size = 6;
       j->Pitch = 90, j->Yaw = 0;  // the bell's open side toward the camera
       j->Pulse = 53;              // about its widest
-      j->Colour = {0.8f, 0.8f, 0.9f, 0.5f};
+      j->Colour = {0.1f, 0.1f, 1, 0.5f};  // deep blue, so it stands out from the grey water
       JellyfishList.push_back(std::move(j));
       break;
     }
@@ -87,14 +87,14 @@ struct TPlaced {
 
 class PassOrder : public GlTest {
  protected:
-  // The picture of the given things alone in grey, lit water, seen level along -z.
+  // The picture of the given things alone in grey water, lit by it, seen level along -z.
   static TRgbImage PictureOf(std::initializer_list<TPlaced> things) {
     ClearCreatures();
     for (TLightShaft& l : LightShafts) l.Colour = {0, 0, 0, 0};
     ShowFloor = ShowSurface = false;
     CameraEye = {0, 0, 0, 0};
     CameraLookAt = {0, 0, -100, 0};
-    WaterColour = {0.3f, 0.3f, 0.3f, 0};
+    WaterColour = {0.5f, 0.5f, 0.5f, 0};
     for (const TPlaced& p : things) Place(p.Thing, p.Distance);
     return RenderPicture();
   }
