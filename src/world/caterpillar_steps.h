@@ -1,6 +1,7 @@
 #pragma once
 // The steps of one caterpillar's tick, shared among the caterpillar files; UpdateCaterpillar
-// (caterpillar_tick.cpp) takes them in order. Nothing outside the caterpillar files calls them.
+// (caterpillar_tick.cpp) takes them in order. Nothing outside the caterpillar files calls them
+// but their tests.
 
 #include "world/caterpillar.h"
 #include "world/vector_math.h"
@@ -13,6 +14,10 @@ void UpdateBehaviour(TWaz& c);
 
 // Every segment advances by its velocity; the head steers, the rest trail (caterpillar_trailing).
 void UpdateBody(TWaz& c);
+
+// A segment behind the head follows the one before it, which has already moved this tick: a
+// quarter of the way in place and angle, an eleventh of the way in colour (caterpillar_trailing).
+void TrailSegment(TWazSegment& s, const TWazSegment& prev);
 
 // The head's jitter, pull, orientation, chase or speed limit, and colour drift (caterpillar_head).
 void SteerHead(TWaz& c, TWazSegment& head);

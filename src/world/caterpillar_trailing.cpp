@@ -32,6 +32,8 @@ void WrapAngle(double& a, bool down) {
   }
 }
 
+}  // namespace
+
 void TrailSegment(TWazSegment& s, const TWazSegment& prev) {
   s.X = (3 * s.X + prev.X) / 4;
   s.Y = (3 * s.Y + prev.Y) / 4;
@@ -46,8 +48,6 @@ void TrailSegment(TWazSegment& s, const TWazSegment& prev) {
   s.Colour.y = static_cast<float>((10.0 * s.Colour.y + prev.Colour.y) / 11);
   s.Colour.z = static_cast<float>((10.0 * s.Colour.z + prev.Colour.z) / 11);
 }
-
-}  // namespace
 
 void UpdateBody(TWaz& c) {
   const std::size_t n = c.Segments.size();

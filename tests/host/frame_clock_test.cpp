@@ -189,4 +189,59 @@ TEST_F(ClockErrors, FailingTickEndsThePassAndLaterTicksStayDue) {
   EXPECT_EQ(PassAfter(16'666'667), Frame(7));
 }
 
+// Traces through the rare paths: a stall of two seconds or more always runs exactly one tick,
+// whatever the previous passes left due (a fraction, or whole ticks held back by a failure).
+TEST_F(ClockErrors, AStallRunsOneTickWhateverWasLeftDue) {
+  struct Step {
+    std::int64_t Elapsed;
+    int FailingTick;    // counted from the first tick of the pass; 0: none fails
+    bool FrameFails;
+    std::string Events;
+    double AccumulatorAfter;
+  };
+  struct Trace {
+    const char* What;
+    std::vector<Step> Steps;
+  };
+  const Trace traces[] = {
+      {"after a fraction",
+       {{25'000'000, 0, false, Frame(1), 0.5},
+        {2'000'000'000, 0, false, Frame(1), 0.0},
+        {25'000'000, 0, false, Frame(1), 0.5}}},
+      {"after a failed tick",
+       {{200'000'000, 3, false, Frame(3), 5.0},
+        {3'000'000'000, 0, false, Frame(1), 0.0},
+        {33'333'333, 0, false, Frame(2), 0.0}}},
+      {"after a failed frame",
+       {{100'000'000, 0, true, "R", 6.0},
+        {2'500'000'000, 0, false, Frame(1), 0.0}}},
+      {"after a fraction and a failed tick",
+       {{25'000'000, 0, false, Frame(1), 0.5},
+        {62'500'000, 2, false, Frame(2), 2.25},
+        {60 * Nanoseconds, 0, false, Frame(1), 0.0},
+        {8'333'333, 0, false, "R", 0.5}}},
+  };
+  for (const Trace& trace : traces) {
+    FrameClock c(Nanoseconds, 0);
+    Now = 0;
+    int failingTick = 0, ticks = 0;
+    bool frameFails = false;
+    c.MayRender = c.MayProcess = true;
+    c.OnRender = [&] {
+      Events += 'R';
+      if (frameFails) throw std::runtime_error("frame broke");
+    };
+    c.OnProcess = [&] {
+      Events += 'T';
+      if (++ticks == failingTick) throw std::runtime_error("tick broke");
+    };
+    for (std::size_t i = 0; i < trace.Steps.size(); ++i) {
+      const Step& step = trace.Steps[i];
+      failingTick = step.FailingTick, ticks = 0, frameFails = step.FrameFails;
+      EXPECT_EQ(PassAfter(c, step.Elapsed), step.Events) << trace.What << ", pass " << i;
+      EXPECT_DOUBLE_EQ(c.Accumulator(), step.AccumulatorAfter) << trace.What << ", pass " << i;
+    }
+  }
+}
+
 }  // namespace

@@ -224,3 +224,114 @@ TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
   EXPECT_EQ(DrawLog(s, 0, 1), "I150");
   EXPECT_TRUE(CaterpillarList.empty());
 }
+
+// Both hunters come within reach in the same pass: the first in the list eats, which sends the
+// second back to roaming before its own turn, so only one catch bursts; the jellyfish pass of the
+// same tick removes the eaten one.
+TEST_F(Caterpillars, TwoHuntersReachingOnePreyInOnePassMakeOneCatch) {
+  DymCoKtory = 10;
+  TRobak& prey = AddJellyfish(0, 0, 0);
+  TWaz& first = AddCaterpillar(10, 0, 0);
+  TWaz& second = AddCaterpillar(-10, 0, 0);
+  first.Mode = second.Mode = TCaterpillarMode::Hunting;
+  first.Prey = second.Prey = &prey;
+  RandomScript s;  // answers nothing itself: logs the seeded draws
+  {
+    ScopedScript scope(s);
+    Tick();
+  }
+
+  int catches = 0;
+  std::size_t burst = 0;
+  for (const RandomDraw& d : s.log) {
+    if (d.isInt && d.n == 40) ++catches, burst = 31 + static_cast<std::size_t>(d.value);
+  }
+  EXPECT_EQ(catches, 1);
+  EXPECT_TRUE(JellyfishList.empty());
+  for (const TWaz* c : {&first, &second}) {
+    EXPECT_EQ(c->Mode, TCaterpillarMode::Roaming);
+    EXPECT_EQ(c->Prey, nullptr);
+  }
+  // The one burst comes out at the prey.
+  std::size_t atPrey = 0;
+  for (const TParticle& p : ParticleList) atPrey += std::fabs(p.X) < 2 && std::fabs(p.Y) < 2;
+  EXPECT_EQ(atPrey, burst);
+}
+
+// The heading turns by at most 2 degrees a tick and the climb by at most 10, each toward the
+// quarry; the horizontal speed is the surge whatever the climb.
+TEST_F(Caterpillars, ChaseTurnsHeadingAndClimbEachByItsOwnStep) {
+  struct Case { double x, y, z; double turn, climb; };
+  const Case cases[] = {
+      {200, 0, -40, 2, 0},     // far to the right, level
+      {-200, 0, -40, -2, 0},   // far to the left
+      {0, 300, -100, 0, 10},   // straight ahead, high above
+      {0, -300, -100, 0, -10}, // straight ahead, far below
+  };
+  for (const Case& k : cases) {
+    ClearCreatures();
+    TRobak& prey = AddJellyfish(k.x, k.y, k.z);
+    TWaz& c = AddCaterpillar(0, 0, 0);
+    c.Segments[0].VZ = -2;  // heading 0, level
+    c.Mode = TCaterpillarMode::Hunting;
+    c.Prey = &prey;
+    FrameCounter = 1000;
+    RandomScript script;
+    script.Int(1).Ext(0.5).Ext(0.5).Ext(0.5);  // no new intention, no jitter
+    {
+      ScopedScript scope(script);
+      UpdateCaterpillar(c);
+    }
+    // The velocity before the turn: (0, 0, -2) pulled 0.05 toward the prey on each axis.
+    const auto pull = [](double to) { return to > 0 ? 0.05 : (to < 0 ? -0.05 : 0.0); };
+    const double vx = pull(k.x), vy = pull(k.y), vz = -2 + pull(k.z);
+    const double headingBefore = HeadingDeg(vx, vz);
+    const double climbBefore = HeadingDeg(std::hypot(vx, vz), vy);
+
+    const TWazSegment& head = c.Segments[0];
+    const double s = std::hypot(head.VX, head.VZ);
+    double turned = HeadingDeg(head.VX, head.VZ) - headingBefore;
+    if (turned > 180) turned -= 360;
+    if (turned < -180) turned += 360;
+    const double climb = std::acos(-head.VY / s) / DegToRad;
+    EXPECT_NEAR(turned, k.turn, 1e-9) << k.x << " " << k.y;
+    EXPECT_NEAR(climb - climbBefore, k.climb, 1e-9) << k.x << " " << k.y;
+    EXPECT_GE(s, 1);
+    EXPECT_LE(s, 3.5);
+  }
+}
+
+// The burst: four bubbles a segment, in body order, each in the segment's own (faded) colour and
+// sized by its (swollen) radius, and ordinary bubbles rather than a flying-apart burst.
+TEST_F(Caterpillars, DeathBurstTakesEachSegmentsColourAndSize) {
+  DymCoKtory = 10;
+  TWaz& c = AddCaterpillar(0, 0, 0, 21, 4);
+  c.DyingCounter = 100;
+  for (std::size_t i = 0; i < c.Segments.size(); ++i) {
+    TWazSegment& seg = c.Segments[i];
+    seg.Radius = 2 + static_cast<double>(i);
+    seg.Colour = {0.04f * static_cast<float>(i), 0.5f, 1 - 0.04f * static_cast<float>(i), 0.2f};
+  }
+  RandomScript s;  // answers nothing itself: logs the seeded draws
+  {
+    ScopedScript scope(s);
+    UpdateCaterpillar(c);
+  }
+  EXPECT_TRUE(c.Finished);
+  ASSERT_EQ(ParticleList.size(), 4 * c.Segments.size());
+  // Six draws of the head's steering come first, then nine for each bubble, size first.
+  constexpr std::size_t Steering = 6, PerBubble = 9;
+  ASSERT_EQ(s.log.size(), Steering + PerBubble * ParticleList.size());
+  for (std::size_t k = 0; k < ParticleList.size(); ++k) {
+    const TWazSegment& seg = c.Segments[k / 4];
+    const TParticle& p = ParticleList[k];
+    const std::size_t first = Steering + PerBubble * k;
+    EXPECT_DOUBLE_EQ(p.Size, (s.log[first].value * 0.6 + 0.4) * seg.Radius) << "bubble " << k;
+    EXPECT_NEAR(p.X, seg.X, 0.05 * seg.Radius) << "bubble " << k;
+    EXPECT_EQ(p.Colour.x, seg.Colour.x) << "bubble " << k;
+    EXPECT_EQ(p.Colour.y, seg.Colour.y) << "bubble " << k;
+    EXPECT_EQ(p.Colour.z, seg.Colour.z) << "bubble " << k;
+    // An ordinary bubble: a burst's would be faster by the segment's radius.
+    EXPECT_DOUBLE_EQ(p.VX, (s.log[first + 4].value * 2 - 1) * 0.1) << "bubble " << k;
+  }
+}

@@ -113,3 +113,64 @@ TEST_F(Jellyfish, PassSpawnsUpToTheLimit) {
   EXPECT_TRUE(s.log.empty());
   EXPECT_TRUE(JellyfishList.empty());
 }
+
+namespace {
+
+double& JellyCoordinate(TRobak& j, int axis) { return axis == 0 ? j.X : axis == 1 ? j.Y : j.Z; }
+double& JellyVelocity(TRobak& j, int axis) { return axis == 0 ? j.VX : axis == 1 ? j.VY : j.VZ; }
+
+}  // namespace
+
+// A spindle past any of the six walls is put back on it and sent inward.
+TEST_F(Jellyfish, SpindleBouncesOffEachOfTheSixWalls) {
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int side : {1, -1}) {
+      ClearCreatures();
+      TRobak& j = AddJellyfish(0, 0, 0, TJellyfishKind::Spindle);
+      const double half = WorldHalf[axis];
+      JellyCoordinate(j, axis) = side * (half + 5);
+      JellyVelocity(j, axis) = side * 0.5;
+      RandomScript s;
+      s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1);  // no random walk, no bubble
+      {
+        ScopedScript scope(s);
+        UpdateJellyfish(j);
+      }
+      EXPECT_EQ(JellyCoordinate(j, axis), side * half) << "axis " << axis << " side " << side;
+      EXPECT_EQ(JellyVelocity(j, axis), -side * 0.5) << "axis " << axis << " side " << side;
+    }
+  }
+}
+
+// A bell past a wall keeps its place and eases its heading or climb toward the inside, each wall
+// with its own goal and weight.
+TEST_F(Jellyfish, BellTurnsBackFromEachOfTheSixWalls) {
+  struct Case { int axis, side; double yaw, pitch; };
+  constexpr double Yaw = 100, Pitch = 10;
+  const Case cases[] = {
+      {0, 1, (15 * Yaw + 270) / 16, Pitch},
+      {0, -1, (15 * Yaw + 90) / 16, Pitch},
+      {1, 1, Yaw, (2 * Pitch - 90) / 3},
+      {1, -1, Yaw, (2 * Pitch + 90) / 3},
+      {2, 1, (10 * Yaw + 0) / 11, Pitch},
+      {2, -1, (10 * Yaw + 180) / 11, Pitch},
+  };
+  for (const Case& k : cases) {
+    ClearCreatures();
+    TRobak& bell = AddJellyfish(0, 0, 0, TJellyfishKind::Bell);
+    bell.Hairs.clear();
+    const double past = k.side * (WorldHalf[k.axis] + 5);
+    JellyCoordinate(bell, k.axis) = past;
+    bell.Yaw = Yaw;
+    bell.Pitch = Pitch;
+    RandomScript s;
+    s.Ext(0.5).Ext(0.5);  // no wander
+    {
+      ScopedScript scope(s);
+      UpdateJellyfish(bell);
+    }
+    EXPECT_DOUBLE_EQ(bell.Yaw, k.yaw) << "axis " << k.axis << " side " << k.side;
+    EXPECT_DOUBLE_EQ(bell.Pitch, k.pitch) << "axis " << k.axis << " side " << k.side;
+    EXPECT_EQ(JellyCoordinate(bell, k.axis), past);
+  }
+}

@@ -1,5 +1,6 @@
 // The seven light shafts: fading, the lights switch, and their shapes.
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/world_tick.h"
@@ -70,4 +71,35 @@ TEST_F(LightShafts_, AResetShaftShowsNothingInItsTick) {
   EXPECT_EQ(l.Fade, 0);
   EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
   EXPECT_DOUBLE_EQ(l.ConeRadius, l.Length * l.Cutoff / (90 - l.Cutoff));
+}
+
+// A lit shaft that starts to fade loses 0.04 a tick, showing BaseColour times Fade as it goes,
+// and only once it is dark does it draw its one-in-500 chance of a new place.
+TEST_F(LightShafts_, FadeOutTakesTwentyFiveTicksThenWaitsInTheDark) {
+  for (TLightShaft& l : LightShafts) l.State = TShaftState::FadingIn, l.Fade = 0;
+  TLightShaft& l = LightShafts[0];
+  l.State = TShaftState::Lit;
+  l.Fade = 1;
+  l.BaseColour = {0.5f, 0.25f, 1, 0.3f};
+  RandomScript s;
+  s.Int(0).Int(1);  // the lit shaft starts fading; once dark it stays where it is
+  ScopedScript scope(s);
+  UpdateLightShafts();
+  EXPECT_EQ(l.State, TShaftState::FadingOut);
+  EXPECT_EQ(l.Fade, 1);
+
+  int ticks = 0;
+  double fade = 1;
+  while (l.Fade > 0 && ticks < 100) {
+    UpdateLightShafts();
+    ++ticks;
+    fade = std::max(0.0, fade - 0.04);
+    ASSERT_NEAR(l.Fade, fade, 1e-12) << "tick " << ticks;
+    EXPECT_FLOAT_EQ(l.Colour.x, static_cast<float>(0.5 * l.Fade));
+    EXPECT_FLOAT_EQ(l.Colour.w, static_cast<float>(0.3f * l.Fade));
+  }
+  EXPECT_NEAR(ticks, 25, 1);
+  EXPECT_EQ(l.State, TShaftState::FadingOut);
+  EXPECT_EQ(DrawLog(s), "I50 I500");  // the wait begins with the tick it went dark
+  EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
 }

@@ -1,5 +1,6 @@
 // Ten minutes of screensaver time at the largest settings the dialog offers, for a few seeds:
-// nothing becomes NaN or infinite, no list outgrows its setting, and every invariant holds.
+// nothing becomes NaN or infinite, no list outgrows its setting, every invariant holds, and the
+// camera keeps to its rules on every tick.
 
 #include <cmath>
 #include <set>
@@ -89,12 +90,85 @@ void CheckRest() {
     ASSERT_TRUE(l.Position.y == WorldHalfY || l.Position.y == -WorldHalfY);
     ASSERT_TRUE(Finite(l.Colour) && Finite(l.Direction) && Finite(l.ConeRadius));
   }
-  ASSERT_LE(CameraMode, TCameraMode::JellyfishWatch);
-  ASSERT_TRUE(Finite(CameraEye) && Finite(CameraLookAt) && Finite(CameraEyeGoal));
-  ASSERT_TRUE(CameraEye.y >= -WorldHalfY && CameraEye.y <= WorldHalfY);
   ASSERT_TRUE(Finite(WaterColour));
   for (float c : {WaterColour.x, WaterColour.y, WaterColour.z}) ASSERT_TRUE(c >= 0 && c <= 1);
-  ASSERT_TRUE(CameraEase == 40 || CameraEase == 350);
+}
+
+// What the camera promises, checked across one tick. Nothing keeps the eye inside the water: a
+// ride sits above a tail, wherever the tail swims, and roaming eye goals lie out past the side
+// walls. What holds is that the eye and the look-at point each take exactly one easing step
+// toward their goals, with the weight of what the camera is doing, and that the goals are the
+// ones its mode chooses.
+struct CameraBefore {
+  TVector4f Eye, LookAt, EyeGoal, LookAtGoal;
+  TCameraMode Mode;
+
+  static CameraBefore Now() {
+    return {CameraEye, CameraLookAt, CameraEyeGoal, CameraLookAtGoal, CameraMode};
+  }
+};
+
+bool Same(const TVector4f& a, const TVector4f& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+TVector4f EasedToward(const TVector4f& from, const TVector4f& goal) {
+  TVector4f v = from;
+  v.x = static_cast<float>(RunningAverage(CameraEase, from.x, goal.x));
+  v.y = static_cast<float>(RunningAverage(CameraEase, from.y, goal.y));
+  v.z = static_cast<float>(RunningAverage(CameraEase, from.z, goal.z));
+  return v;
+}
+
+bool RoamingEyeGoal(const TVector4f& g) {
+  const auto onGrid = [](float v, std::int32_t half) {
+    return v == std::trunc(v) && static_cast<std::int32_t>(v) % 2 == 0 && v >= -2 * half &&
+           v <= 2 * half - 2;
+  };
+  return onGrid(g.x, WorldHalfX) && onGrid(g.z, WorldHalfZ) && g.y >= -WorldHalfY &&
+         g.y <= WorldHalfY;
+}
+
+bool RoamingLookAtGoal(const TVector4f& g) {
+  return std::fabs(g.x) <= WorldHalfX / 2.0 && std::fabs(g.y) <= WorldHalfY / 2.0 &&
+         std::fabs(g.z) <= WorldHalfZ / 2.0;
+}
+
+TVector4f PointOf(double x, double y, double z) { return MakeVector4(x, y, z); }
+
+void CheckCamera(const CameraBefore& before) {
+  ASSERT_LE(CameraMode, TCameraMode::JellyfishWatch);
+  ASSERT_TRUE(Finite(CameraEye) && Finite(CameraLookAt));
+  ASSERT_TRUE(Finite(CameraEyeGoal) && Finite(CameraLookAtGoal));
+  ASSERT_TRUE(CameraEase == 40 || CameraEase == 350) << CameraEase;
+  ASSERT_TRUE(Same(CameraEye, EasedToward(before.Eye, CameraEyeGoal)));
+  ASSERT_TRUE(Same(CameraLookAt, EasedToward(before.LookAt, CameraLookAtGoal)));
+
+  if (before.Mode != CameraMode) return;  // a watch began or ended this tick
+  if (CameraMode == TCameraMode::Roaming) {
+    ASSERT_EQ(CameraEase, 350);
+    ASSERT_TRUE(Same(CameraEyeGoal, before.EyeGoal) || RoamingEyeGoal(CameraEyeGoal));
+    ASSERT_TRUE(Same(CameraLookAtGoal, before.LookAtGoal) || RoamingLookAtGoal(CameraLookAtGoal));
+    return;
+  }
+  ASSERT_EQ(CameraEase, 40);
+  if (CameraMode == TCameraMode::JellyfishWatch) {
+    ASSERT_LT(CameraSubject, static_cast<std::int32_t>(JellyfishList.size()));
+    const TRobak& j = *JellyfishList[CameraSubject];
+    ASSERT_TRUE(Same(CameraLookAtGoal, PointOf(j.X, j.Y, j.Z)));
+  } else {
+    ASSERT_LT(CameraSubject, static_cast<std::int32_t>(CaterpillarList.size()));
+    const TWaz& c = *CaterpillarList[CameraSubject];
+    const TWazSegment& head = c.Segments.front();
+    const TWazSegment& tail = c.Segments.back();
+    ASSERT_TRUE(Same(CameraLookAtGoal, PointOf(head.X, head.Y, head.Z)));
+    if (CameraMode == TCameraMode::TailRide) {
+      ASSERT_TRUE(Same(CameraEyeGoal, PointOf(tail.X, tail.Y + tail.Radius, tail.Z)));
+      return;
+    }
+  }
+  // Watching from afar, the eye now and then glides to a new roaming goal.
+  ASSERT_TRUE(Same(CameraEyeGoal, before.EyeGoal) || RoamingEyeGoal(CameraEyeGoal));
 }
 
 class LongRun : public ::testing::TestWithParam<std::uint64_t> {};
@@ -108,8 +182,12 @@ TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
   InitWorld(nullptr);
 
   std::size_t mostCaterpillars = 0, mostParticles = 0;
+  int ticksInMode[4] = {};
   for (int t = 1; t <= TenMinutesOfTicks; ++t) {
+    const CameraBefore camera = CameraBefore::Now();
     WorldTick();
+    ASSERT_NO_FATAL_FAILURE(CheckCamera(camera)) << "tick " << t;
+    ++ticksInMode[static_cast<int>(CameraMode)];
     mostCaterpillars = std::max(mostCaterpillars, CaterpillarList.size());
     mostParticles = std::max(mostParticles, ParticleList.size());
     ASSERT_LE(CaterpillarList.size(), 10u);
@@ -123,6 +201,7 @@ TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
   EXPECT_EQ(FrameCounter, TenMinutesOfTicks);
   EXPECT_EQ(mostCaterpillars, 10u);  // the world really filled up
   EXPECT_GT(mostParticles, 100u);
+  for (int ticks : ticksInMode) EXPECT_GT(ticks, 0);  // the camera's rules were seen in every mode
   ClearCreatures();
 }
 
