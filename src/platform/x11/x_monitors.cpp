@@ -70,17 +70,6 @@ bool Overlaps(const XRRCrtcInfo& crtc, const TScreenRect& area) {
          crtc.y < area.Y + area.Height;
 }
 
-// The CRTC that shows the primary output, or None.
-RRCrtc PrimaryCrtc(Display* display, XRRScreenResources* resources, Window root) {
-  const RROutput primary = XRRGetOutputPrimary(display, root);
-  if (primary == None) return None;
-  XRROutputInfo* output = XRRGetOutputInfo(display, resources, primary);
-  if (!output) return None;
-  const RRCrtc crtc = output->crtc;
-  XRRFreeOutputInfo(output);
-  return crtc;
-}
-
 // The window's rectangle in root coordinates, if it is there to ask.
 std::optional<TScreenRect> WindowArea(Display* display, Window window, Window root) {
   XWindowAttributes attributes;
@@ -129,8 +118,7 @@ double MonitorRefreshRate(Display* display, Window window) {
   XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
   if (!resources) return 0;
   const std::optional<TScreenRect> area = WindowArea(display, window, root);
-  const RRCrtc primary = PrimaryCrtc(display, resources, root);
-  double ofPrimary = 0, first = 0;
+  double first = 0;
   std::vector<double> under;  // the rates of the monitors the window is on
   for (int i = 0; i < resources->ncrtc; ++i) {
     XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[i]);
@@ -138,17 +126,16 @@ double MonitorRefreshRate(Display* display, Window window) {
     if (crtc->mode != None) {
       const double rate = CrtcRate(*resources, *crtc);
       if (first == 0) first = rate;
-      if (resources->crtcs[i] == primary) ofPrimary = rate;
       if (area && Overlaps(*crtc, *area)) under.push_back(rate);
     }
     XRRFreeCrtcInfo(crtc);
   }
   XRRFreeScreenResources(resources);
   // On one monitor, or on several that run at the same rate (mirrored ones, say): that rate.
-  // Otherwise the primary monitor's, or with none named the first monitor's.
+  // Otherwise the primary monitor's: the server lists the primary output's CRTC first.
   if (!under.empty() && std::all_of(under.begin(), under.end(),
                                     [&](double rate) { return rate == under.front(); })) {
     return under.front();
   }
-  return ofPrimary != 0 ? ofPrimary : first;
+  return first;
 }
