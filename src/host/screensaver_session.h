@@ -65,8 +65,8 @@ class ScreenSaverSession {
   // After the platform has tried to make its GL context current on the window, whose drawing
   // area is width x height. With the context current: asks for swaps synchronised with the
   // display (and notes whether the driver took that), starts the renderer and the world with a
-  // seed from the system clock, and switches the frame clock on. Returns false after a failure, which ReportFailure() then shows; the
-  // clock stays off.
+  // seed from the system clock, and switches the frame clock on. Returns false after a failure,
+  // which ReportFailure() then shows; the clock stays off.
   bool Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height);
 
   // Shows the start-up failure in a box captioned "Error" and ends the session with status 1.
@@ -110,7 +110,6 @@ class ScreenSaverSession {
 
   bool Preview() const { return Mode == RunMode::Preview; }
   const FrameClock& Clock() const { return FrameClockOfRun; }
-  const FramePacer& Pacer() const { return PacerOfRun; }
 
  private:
   void DrawAndPresentFrame();

@@ -159,7 +159,10 @@ int RunLoop(Session& session) {
 
 bool RequestSwapIntervalOne() { return Current->Window->RequestSwapIntervalOne(); }
 
-double DisplayRefreshRate() { return MonitorRefreshRate(fl_display, Current->Window->Xid()); }
+double DisplayRefreshRate() {
+  XErrorTrap trap;  // a preview's window may have gone with its host
+  return MonitorRefreshRate(fl_display, Current->Window->Xid());
+}
 
 void IdleFor(std::int64_t counts) {
   // FLTK never sleeps while an idle callback is set. The passes stop for the time asked, and
