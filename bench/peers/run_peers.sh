@@ -126,4 +126,5 @@ awk '
     printf "benthorix/atlantis frames/s   %.2f\n", fps["benthorix_unpaced"] / fps["atlantis"]
     printf "benthorix/hydrostat frames/s  %.2f\n", fps["benthorix_unpaced"] / fps["hydrostat"]
     printf "benthorix/glxgears peak MB    %.2f\n", mem["benthorix_paced"] / mem["glxgears"]
+    printf "benthorix paced CPU           %.0f %% of one core (goal: at most 50)\n", cpu["benthorix_paced"]
   }' "$results"

@@ -55,11 +55,24 @@ enum class GlSetupResult {
 };
 
 // Asks the driver to wait for the display's refresh at each swap, where it can. Called once,
-// right after the context became current.
-void RequestSwapIntervalOne();
+// right after the context became current. Returns whether the driver took the request, as far
+// as the platform can tell; the session's frame pacer checks that against the swaps themselves.
+bool RequestSwapIntervalOne();
 
 // Presents the frame just drawn on the screensaver's window (the buffer swap).
 void SwapGlBuffers();
+
+// ---- Frame pacing
+
+// The refresh rate in Hz of the display the screensaver's window is on (of the primary one when
+// the window is on none or on several); 0 when it is not known.
+double DisplayRefreshRate();
+
+// The session has no frame to draw for the next `counts` of ClockFrequency() (at most one
+// refresh period). The platform's loop sleeps until then, or until an event comes, which it
+// handles at once as always; then it runs the next pass. Called from a pass, which returns
+// right after: the platform may sleep here or in its loop.
+void IdleFor(std::int64_t counts);
 
 // ---- Message box
 

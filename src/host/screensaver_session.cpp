@@ -1,7 +1,9 @@
 #include "host/screensaver_session.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "host/message_box.h"
 #include "host/world_tick.h"
@@ -17,6 +19,11 @@ std::uint64_t ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+bool UnpacedByEnvironment() {
+  const char* value = std::getenv(ScreenSaverSession::UnpacedVariable);
+  return value && std::string_view(value) == "1";
 }
 
 }  // namespace
@@ -38,8 +45,11 @@ const char* GlSetupFailureText(GlSetupResult result) {
 }
 
 ScreenSaverSession::ScreenSaverSession(RunMode mode)
-    : Mode(mode), FrameClockOfRun(ClockFrequency(), ClockReading()) {
+    : Mode(mode),
+      FrameClockOfRun(ClockFrequency(), ClockReading()),
+      PacerOfRun(ClockFrequency()) {
   FrameClockOfRun.SetFPS(TicksPerSecond);
+  PacerOfRun.SetUnpaced(UnpacedByEnvironment());
 }
 
 bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height) {
@@ -49,7 +59,7 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
     Failure = GlSetupFailureText(glSetup);
     return false;
   }
-  RequestSwapIntervalOne();
+  PacerOfRun.SetSwapIntervalHonoured(RequestSwapIntervalOne());
   try {
     StartRenderer({width, height, ClockSeed(), ShowMessageBox});
   } catch (const std::exception& error) {
@@ -71,6 +81,7 @@ void ScreenSaverSession::DrawAndPresentFrame() {
   if (!Meter) {
     RenderFrame();
     SwapGlBuffers();
+    PacerOfRun.FramePresented(ClockReading());
     return;
   }
   // The load is the renderer's share of the time: the overlay and the swap (which may wait for
@@ -80,6 +91,7 @@ void ScreenSaverSession::DrawAndPresentFrame() {
   Meter->FrameDrawn(drawStart, ClockReading());
   DrawTextOverlay(Meter->Lines(), Width, Height);
   SwapGlBuffers();
+  PacerOfRun.FramePresented(ClockReading());
 }
 
 void ScreenSaverSession::ReportFailure() {
@@ -93,6 +105,7 @@ void ScreenSaverSession::SetMonitors(const TScreenRect& window,
                                              ? MonitorArrangement::Span
                                              : MonitorArrangement::Each;
   SetRendererViews(LayOutViews(window, monitors, arrangement));
+  RefreshRateRead = false;
 }
 
 void ScreenSaverSession::Resized(std::int32_t width, std::int32_t height) {
@@ -101,7 +114,25 @@ void ScreenSaverSession::Resized(std::int32_t width, std::int32_t height) {
   ResizeRenderer(width, height);
 }
 
-void ScreenSaverSession::Pass() { FrameClockOfRun.Pass(ClockReading()); }
+void ScreenSaverSession::Pass() {
+  // Only passes that draw are paced; before the start, after the stop and after a loss of
+  // activation the clock decides alone, and the platform's display is left alone.
+  if (!FrameClockOfRun.MayRender) {
+    FrameClockOfRun.Pass(ClockReading());
+    return;
+  }
+  if (!RefreshRateRead) {
+    PacerOfRun.SetRefreshRate(DisplayRefreshRate());
+    RefreshRateRead = true;
+  }
+  const std::int64_t now = ClockReading();
+  const std::int64_t wait = PacerOfRun.WaitBefore(now);
+  if (wait > 0) {
+    IdleFor(wait);
+    return;
+  }
+  FrameClockOfRun.Pass(now);
+}
 
 void ScreenSaverSession::AppDeactivated() { FrameClockOfRun.AppDeactivated(); }
 

@@ -9,7 +9,8 @@
 //   construct       with the window: the clock's first reading, so the first pass sees start-up
 //   Start           once the GL context is current (or failed): the renderer and the world
 //   Pass            from the idle loop, again and again: one frame (drawn, then swapped) and
-//                   the ticks that came due
+//                   the ticks that came due, or, while the display is not ready for another
+//                   frame, a call of IdleFor so that the loop sleeps
 //   Resized, CheckPreviewParent, AppDeactivated, End   as the platform's events say
 //   Stop            before the platform releases its context
 
@@ -21,6 +22,7 @@
 
 #include "host/command_line.h"
 #include "host/frame_clock.h"
+#include "host/frame_pacer.h"
 #include "host/frame_rate_meter.h"
 #include "host/platform.h"
 #include "render/view_layout.h"
@@ -46,6 +48,9 @@ struct PreviewParentState {
 class ScreenSaverSession {
  public:
   static constexpr std::int32_t TicksPerSecond = 60;
+  // Set to 1, frames are drawn as fast as they come, whatever the display can show: for
+  // measuring the frame rate beside programs that are told not to wait either.
+  static constexpr const char* UnpacedVariable = "BENTHORIX_UNPACED";
 
   // Made with the window: the frame clock takes its first reading here.
   explicit ScreenSaverSession(RunMode mode);
@@ -59,9 +64,9 @@ class ScreenSaverSession {
 
   // After the platform has tried to make its GL context current on the window, whose drawing
   // area is width x height. With the context current: asks for swaps synchronised with the
-  // display, starts the renderer and the world with a seed from the system clock, and switches
-  // the frame clock on. Returns false after a failure, which ReportFailure() then shows; the
-  // clock stays off.
+  // display (and notes whether the driver took that), starts the renderer and the world with a
+  // seed from the system clock, and switches the frame clock on. Returns false after a failure,
+  // which ReportFailure() then shows; the clock stays off.
   bool Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height);
 
   // Shows the start-up failure in a box captioned "Error" and ends the session with status 1.
@@ -76,8 +81,11 @@ class ScreenSaverSession {
   // Monitors setting says. A preview never calls it: it stays one view.
   void SetMonitors(const TScreenRect& window, const std::vector<TScreenRect>& monitors);
 
-  // One idle pass of the frame clock at ClockReading(). The platform skips it while it must
-  // not draw (a message box is open over the window, say).
+  // One idle pass of the frame clock at ClockReading(), unless the display cannot show another
+  // frame yet: where the swap does not wait for the display itself, passes come at most once a
+  // refresh period, and until the next is due the pass only asks the platform to idle
+  // (IdleFor). The platform skips it while it must not draw (a message box is open over the
+  // window, say).
   void Pass();
 
   // The program lost activation: the clock stops rendering and OnAppDeactivate runs.
@@ -110,6 +118,10 @@ class ScreenSaverSession {
   bool FrameRateShown = false;
   std::optional<FrameRateMeter> Meter;  // with the overlay, from Start
   FrameClock FrameClockOfRun;
+  FramePacer PacerOfRun;
+  // The display's rate is read before the first pass, when the window has its place, and again
+  // after the monitors changed.
+  bool RefreshRateRead = false;
   std::string Failure;
   std::int32_t Width = 0;
   std::int32_t Height = 0;

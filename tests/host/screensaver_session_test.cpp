@@ -1,12 +1,16 @@
 // The screensaver session over a platform of the test's own: a clock it sets by hand, a swap
-// that records what the world looked like when it came, and a real GL context from Mesa's
-// surfaceless EGL in place of a window.
+// that records what the world looked like when it came (and takes the time a display would),
+// a sleep that only moves the clock on, and a real GL context from Mesa's surfaceless EGL in
+// place of a window.
 
 #include "host/screensaver_session.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,7 +30,20 @@ constexpr std::int32_t Height = 90;
 
 std::int64_t Now = 0;
 std::vector<std::int32_t> SwapsAtTick;  // FrameCounter at each swap
+std::vector<std::int64_t> SwapTimes;    // Now as each swap returned
 int SwapIntervalRequests = 0;
+int RefreshRateReads = 0;
+std::vector<std::int64_t> Idles;  // each IdleFor, in counts
+
+// The display and driver the session runs on.
+struct TDisplay {
+  double RefreshHz = 0;        // what the platform reports; 0: it cannot tell
+  double RealHz = 60;          // the rate the swap keeps, where it waits
+  bool IntervalTaken = false;  // what RequestSwapIntervalOne answers
+  bool SwapWaits = false;      // whether the swap really waits for the next refresh
+  std::int64_t SwapCost = 0;   // time a swap takes otherwise
+};
+TDisplay Display;
 std::vector<std::pair<std::string, std::string>> Boxes;  // text, caption
 
 void RecordBox(const std::string& text, const std::string& caption) {
@@ -38,8 +55,27 @@ void RecordBox(const std::string& text, const std::string& caption) {
 // The platform, as far as the session reaches into it.
 std::int64_t ClockReading() { return Now; }
 std::int64_t ClockFrequency() { return Second; }
-void SwapGlBuffers() { SwapsAtTick.push_back(FrameCounter); }
-void RequestSwapIntervalOne() { ++SwapIntervalRequests; }
+void SwapGlBuffers() {
+  SwapsAtTick.push_back(FrameCounter);
+  Now += Display.SwapCost;
+  if (Display.SwapWaits) {
+    const double refresh = Second / Display.RealHz;
+    Now = static_cast<std::int64_t>(std::ceil(static_cast<double>(Now) / refresh) * refresh);
+  }
+  SwapTimes.push_back(Now);
+}
+bool RequestSwapIntervalOne() {
+  ++SwapIntervalRequests;
+  return Display.IntervalTaken;
+}
+double DisplayRefreshRate() {
+  ++RefreshRateReads;
+  return Display.RefreshHz;
+}
+void IdleFor(std::int64_t counts) {
+  Idles.push_back(counts);
+  Now += counts;
+}
 
 namespace {
 
@@ -57,7 +93,11 @@ class SessionTest : public testing::Test {
     FrameCounter = 0;
     Now = 0;
     SwapsAtTick.clear();
+    SwapTimes.clear();
     SwapIntervalRequests = 0;
+    RefreshRateReads = 0;
+    Idles.clear();
+    Display = {};
     Boxes.clear();
     Previous = SetMessageBoxHandler(RecordBox);
   }
@@ -185,6 +225,96 @@ TEST_F(SessionTest, DeactivationStopsDrawingAndIsPassedOnOnlyAfterAStart) {
   PassAfter(session, Second / 60);
   EXPECT_TRUE(SwapsAtTick.empty()) << "drew after losing activation";
   EXPECT_EQ(FrameCounter, 1) << "the world goes on until the window closes";
+  session.Stop();
+}
+
+// The platform's loop at full speed: pass after pass until `until`, each one either drawing a
+// frame or idling as the session asks.
+void RunUntil(ScreenSaverSession& session, std::int64_t until) {
+  for (int pass = 0; Now < until; ++pass) {
+    ASSERT_LT(pass, 100'000) << "passes that neither draw nor idle";
+    session.Pass();
+  }
+}
+
+int SwapsFrom(std::int64_t since) {
+  return static_cast<int>(
+      std::count_if(SwapTimes.begin(), SwapTimes.end(), [&](std::int64_t t) { return t >= since; }));
+}
+
+struct TPacedCase {
+  const char* Name;
+  TDisplay Display;
+  bool Unpaced;        // BENTHORIX_UNPACED=1
+  double ExpectedHz;   // frames per second, once settled
+  bool ExpectIdles;
+};
+
+void PrintTo(const TPacedCase& c, std::ostream* os) { *os << c.Name; }
+
+class SessionPacingTest : public SessionTest, public testing::WithParamInterface<TPacedCase> {
+ protected:
+  void TearDown() override {
+    unsetenv(ScreenSaverSession::UnpacedVariable);
+    SessionTest::TearDown();
+  }
+};
+
+// Frames come no faster than the display shows them; the pacer sleeps in the platform for at most
+// a refresh period at a time (input wakes the platform anyway, but not a frame later than now);
+// and the world keeps its 60 ticks a second, whatever the frame rate.
+TEST_P(SessionPacingTest, FramesFollowTheDisplayAndTicksTheClock) {
+  const TPacedCase& c = GetParam();
+  Display = c.Display;
+  if (c.Unpaced) setenv(ScreenSaverSession::UnpacedVariable, "1", 1);
+  ScreenSaverSession session(RunMode::FullScreen);
+  ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
+  RunUntil(session, 2 * Second);
+
+  EXPECT_NEAR(SwapsFrom(Second), c.ExpectedHz, 1) << "frames in the second second";
+  EXPECT_NEAR(FrameCounter, 2 * ScreenSaverSession::TicksPerSecond, 2) << "ticks in two seconds";
+  EXPECT_EQ(!Idles.empty(), c.ExpectIdles);
+  const double hz = c.Display.RefreshHz > 0 ? c.Display.RefreshHz : 60;
+  for (const std::int64_t idle : Idles) {
+    ASSERT_LE(idle, static_cast<std::int64_t>(std::ceil(Second / hz))) << "longer than a period";
+  }
+  EXPECT_EQ(RefreshRateReads, 1);
+  session.Stop();
+}
+
+constexpr std::int64_t Ms = Second / 1000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SessionPacingTest,
+    testing::Values(
+        // Xvfb, Wine, drivers that ignore the swap interval: the session spaces frames itself.
+        TPacedCase{"IgnoredIntervalAt60Hz", {60, 60, false, false, 2 * Ms}, false, 60, true},
+        TPacedCase{"IgnoredIntervalAt144Hz", {144, 144, false, false, 1 * Ms}, false, 144, true},
+        TPacedCase{"UnknownRateMeans60Hz", {0, 75, false, false, 2 * Ms}, false, 60, true},
+        // A driver that says it took the interval but swaps at once is found out.
+        TPacedCase{"TakenButNotHonoured", {60, 60, true, false, 2 * Ms}, false, 60, true},
+        // The swap waits for the display: nothing is added on top of it.
+        TPacedCase{"HonouredInterval", {60, 60, true, true, 2 * Ms}, false, 60, false},
+        // Measuring the frame rate: every frame there is.
+        TPacedCase{"Unpaced", {60, 60, false, false, 4 * Ms}, true, 250, false}),
+    [](const testing::TestParamInfo<TPacedCase>& info) { return std::string(info.param.Name); });
+
+// The monitors changed (one went, another came): the display's rate is read again before the
+// next pass, and frames follow the new one.
+TEST_F(SessionTest, FramesFollowTheRefreshRateAfterTheMonitorsChange) {
+  Display = {60, 60, false, false, 1 * Ms};
+  ScreenSaverSession session(RunMode::FullScreen);
+  ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
+  RunUntil(session, Second);
+  EXPECT_NEAR(SwapsFrom(0), 60, 2);
+
+  Display.RefreshHz = 120;
+  const TScreenRect screen{0, 0, Width, Height};
+  session.SetMonitors(screen, {screen});
+  const std::int64_t changed = Now;
+  RunUntil(session, 2 * Second);
+  EXPECT_EQ(RefreshRateReads, 2);
+  EXPECT_NEAR(SwapsFrom(changed), 120 * static_cast<double>(2 * Second - changed) / Second, 2);
   session.Stop();
 }
 

@@ -112,13 +112,13 @@ GlSetupResult CreateGlContext(HWND window) {
   return GlSetupResult::ContextCurrent;
 }
 
-void RequestSwapIntervalOne() {
+bool RequestSwapIntervalOne() {
   // The extension's entry point exists exactly where the driver offers it.
   using SwapIntervalProc = BOOL(WINAPI*)(int);
   // Through void (*)(): the one function pointer type GCC lets any other be cast from quietly.
   auto swapInterval = reinterpret_cast<SwapIntervalProc>(
       reinterpret_cast<void (*)()>(wglGetProcAddress("wglSwapIntervalEXT")));
-  if (swapInterval) swapInterval(1);
+  return swapInterval && swapInterval(1);
 }
 
 void SwapGlBuffers() { SwapBuffers(MainDC); }

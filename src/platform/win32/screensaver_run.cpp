@@ -148,7 +148,8 @@ void IdlePass(Session& session) {
 }
 
 // Takes every waiting message, shows it to the exit rule and dispatches it; when none waits,
-// runs one pass of the frame clock. Ends with the quit message.
+// runs one pass of the frame clock, which may instead sleep until the display is ready for the
+// next frame (IdleFor). Ends with the quit message.
 void RunMessageLoop(Session& session) {
   for (;;) {
     MSG message;
@@ -233,6 +234,16 @@ int RunPreview(const std::string& handleText) {
   SetWindowLongA(session.Window, GWL_STYLE, (style & ~WS_POPUP) | WS_CHILD);
   SetParent(session.Window, session.PreviewParent);
   return Run(session);
+}
+
+double DisplayRefreshRate() { return MonitorRefreshRate(Current->Window); }
+
+void IdleFor(std::int64_t counts) {
+  // Whole milliseconds, rounded up: waking early would only find the frame not yet due. Any
+  // message ends the sleep, so input still ends the run at once.
+  const std::int64_t frequency = ClockFrequency();
+  const auto ms = static_cast<DWORD>((counts * 1000 + frequency - 1) / frequency);
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
 }
 
 // Windows has no XScreenSaver: its command line is /S, /P and the settings dialog.

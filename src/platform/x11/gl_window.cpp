@@ -72,23 +72,33 @@ GlSetupResult ScreenSaverWindow::CreateGl() {
   return GlSetupResult::ContextCurrent;
 }
 
-void ScreenSaverWindow::RequestSwapIntervalOne() {
+bool ScreenSaverWindow::RequestSwapIntervalOne() {
   const char* extensions = glXQueryExtensionsString(fl_display, DefaultScreen(fl_display));
   const auto address = [](const char* name) {
     return glXGetProcAddress(reinterpret_cast<const GLubyte*>(name));
   };
   XErrorTrap trap;  // a driver that lists the extension but refuses the call is no reason to stop
+  bool taken = false;
   if (HasExtension(extensions, "GLX_EXT_swap_control")) {
     if (auto set = reinterpret_cast<PFNGLXSWAPINTERVALEXTPROC>(address("glXSwapIntervalEXT"))) {
       set(fl_display, Xid(), 1);
-      return;
+      // The call says nothing back; the drawable tells what it now has.
+      unsigned interval = 0;
+      glXQueryDrawable(fl_display, Xid(), GLX_SWAP_INTERVAL_EXT, &interval);
+      taken = interval == 1;
     }
   }
-  if (HasExtension(extensions, "GLX_MESA_swap_control")) {
+  if (!taken && HasExtension(extensions, "GLX_MESA_swap_control")) {
     if (auto set = reinterpret_cast<PFNGLXSWAPINTERVALMESAPROC>(address("glXSwapIntervalMESA"))) {
-      set(1);
+      taken = set(1) == 0;
     }
   }
+  if (!taken && HasExtension(extensions, "GLX_SGI_swap_control")) {
+    if (auto set = reinterpret_cast<PFNGLXSWAPINTERVALSGIPROC>(address("glXSwapIntervalSGI"))) {
+      taken = set(1) == 0;
+    }
+  }
+  return taken && !trap.Failed();
 }
 
 void ScreenSaverWindow::ReleaseGl() {

@@ -20,7 +20,8 @@ class ScreenSaverWindow : public Fl_Gl_Window {
 
   // Asks the driver to wait for the display's refresh at each swap, where it can: the world's
   // pace does not depend on it, and a screensaver need not draw frames nobody can see.
-  void RequestSwapIntervalOne();
+  // Returns whether the driver took the request.
+  bool RequestSwapIntervalOne();
 
   // Makes no context current and destroys ours.
   void ReleaseGl();

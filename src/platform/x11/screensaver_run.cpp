@@ -40,6 +40,10 @@ void IdlePass(void*) {
   Current->Saver->Pass();
 }
 
+void ResumePasses(void*) {
+  if (Current) Fl::add_idle(IdlePass);
+}
+
 void WindowResized(int width, int height) {
   if (Current && Current->Saver) Current->Saver->Resized(width, height);
 }
@@ -93,6 +97,7 @@ void BeforeMessageBox() {
 
 void TearDown(Session& session) {
   Fl::remove_idle(IdlePass);
+  Fl::remove_timeout(ResumePasses);
   Fl::remove_system_handler(OnXEvent);
   SetBeforeMessageBox(nullptr);
   if (session.Saver) session.Saver->Stop();
@@ -142,7 +147,8 @@ int RunLoop(Session& session) {
   Fl::add_system_handler(OnXEvent, nullptr);
   Fl::add_idle(IdlePass);
   if (EndAsked) session.Saver->End(0);
-  // The idle pass keeps FLTK from waiting for events: passes follow each other without pause.
+  // While the idle pass is set, FLTK does not wait for events: passes follow each other without
+  // pause, until one finds that the display needs time (IdleFor).
   while (!session.Saver->Ended()) Fl::wait();
   const int status = session.Saver->ExitStatus();
   TearDown(session);
@@ -151,7 +157,22 @@ int RunLoop(Session& session) {
 
 }  // namespace
 
-void RequestSwapIntervalOne() { Current->Window->RequestSwapIntervalOne(); }
+bool RequestSwapIntervalOne() { return Current->Window->RequestSwapIntervalOne(); }
+
+double DisplayRefreshRate() {
+  XErrorTrap trap;  // a preview's window may have gone with its host
+  return MonitorRefreshRate(fl_display, Current->Window->Xid());
+}
+
+void IdleFor(std::int64_t counts) {
+  // FLTK never sleeps while an idle callback is set. The passes stop for the time asked, and
+  // Fl::wait sleeps until the timeout brings them back or an event comes, which is handled at
+  // once: input still ends the run without waiting for the display.
+  Fl::remove_idle(IdlePass);
+  Fl::remove_timeout(ResumePasses);
+  Fl::add_timeout(static_cast<double>(counts) / static_cast<double>(ClockFrequency()),
+                  ResumePasses);
+}
 
 void SwapGlBuffers() { Current->Window->Present(); }
 

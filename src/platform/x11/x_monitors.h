@@ -17,3 +17,8 @@ int WatchMonitorChanges(Display* display, Window window);
 
 // Whether this event says the monitors may have changed.
 bool IsMonitorChange(const XEvent& event, int randrEventBase);
+
+// The refresh rate in Hz of the monitor `window` is on, by the mode of its RandR CRTC; where the
+// window is on none, or on several with different rates, the primary monitor's (the first
+// one's when none is primary). 0 when RandR cannot tell (no RandR 1.3, a mode without a pixel clock).
+double MonitorRefreshRate(Display* display, Window window);
