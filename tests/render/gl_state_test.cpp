@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "gl_fixture.h"
 #include "host/world_tick.h"
@@ -151,24 +152,38 @@ TEST_F(GlTest, FrameSetupEnablesSevenLitShaftLightsAndClearsToLastWaterColour) {
 
 // A dark shaft's light adds nothing, so it is off while the shaft is dark and on again, with the
 // shaft's colour, as soon as it lights up; a shaft that is only nearly dark keeps its light.
-TEST_F(GlTest, DarkShaftLightIsOffUntilTheShaftLightsUpAgain) {
+// The lit shafts hold the lowest lights, in shaft order, each with its shaft's colour; every
+// other light is off. A shaft that darkens hands its light on, one that lights up takes one back.
+TEST_F(GlTest, LitShaftsHoldTheLowestLightsInShaftOrder) {
   StartWorld(8);
+  const auto expectLights = [](const std::vector<TVector4f>& lit, const char* when) {
+    for (std::size_t i = 0; i < 7; ++i) {
+      const GLenum light = static_cast<GLenum>(GL_LIGHT0 + i);
+      ASSERT_EQ(glIsEnabled(light) != 0, i < lit.size()) << when << ", light " << i;
+      if (i >= lit.size()) continue;
+      GLfloat diffuse[4];
+      glGetLightfv(light, GL_DIFFUSE, diffuse);
+      const TVector4f& c = lit[i];
+      EXPECT_EQ(std::vector<GLfloat>(diffuse, diffuse + 4), (std::vector<GLfloat>{c.x, c.y, c.z, c.w}))
+          << when << ", light " << i;
+    }
+  };
+  const TVector4f faint{0, 0, 0, 1e-7f}, orange{0.5f, 0.25f, 0.125f, 0.3f},
+      blue{0.25f, 0.5f, 1, 0.3f};
   for (TLightShaft& shaft : LightShafts) shaft.Colour = {0, 0, 0, 0};
-  LightShafts[2].Colour = {0, 0, 0, 1e-7f};
-  LightShafts[4].Colour = {0.5f, 0.25f, 0.125f, 0.3f};
+  LightShafts[2].Colour = faint;  // not quite dark: it still lights
+  LightShafts[4].Colour = orange;
   RenderFrame();
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(glIsEnabled(GL_LIGHT0 + i) != 0, i == 2 || i == 4) << "light " << i;
-  }
-  LightShafts[0].Colour = {0.25f, 0.5f, 1, 0.3f};
+  expectLights({faint, orange}, "shafts 2 and 4 lit");
+  LightShafts[0].Colour = blue;
   RenderFrame();
-  EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
-  GLfloat diffuse[4];
-  glGetLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-  EXPECT_EQ(diffuse[2], 1.0f);
+  expectLights({blue, faint, orange}, "shaft 0 lit too");
   LightShafts[0].Colour = {0, 0, 0, 0};
   RenderFrame();
-  EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
+  expectLights({faint, orange}, "shaft 0 dark again");
+  for (TLightShaft& shaft : LightShafts) shaft.Colour = {0, 0, 0, 0};
+  RenderFrame();
+  expectLights({}, "every shaft dark");
   ExpectCleanGl();
 }
 
