@@ -2,12 +2,12 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 namespace {
 
-void Corner(float s, float t, double x, double y, double z) {
-  glTexCoord2f(s, t);
-  glVertex3f(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
+constexpr float CornerS[4] = {0, 1, 1, 0};
+constexpr float CornerT[4] = {0, 0, 1, 1};
 
 }  // namespace
 
@@ -33,14 +33,40 @@ void ClampBoundTexture(bool clamp) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void DrawBillboardQuad(double x, double y, double z, double size, TVector3f right, TVector3f up) {
+void BillboardCorners(double x, double y, double z, double size, TVector3f right, TVector3f up,
+                      double angle, TBillboardCorner corners[4]) {
   const double rx = size * right.x, ry = size * right.y, rz = size * right.z;
   const double ux = size * up.x, uy = size * up.y, uz = size * up.z;
+  const double sideways[4] = {-1, 1, 1, -1}, upwards[4] = {-1, -1, 1, 1};
+  // The turn about the picture's centre (0.5, 0.5), as glRotatef about z builds it.
+  const double radians = static_cast<GLfloat>(angle) * (3.14159265358979323846 / 180.0);
+  const double c = std::cos(radians), s = std::sin(radians);
+  for (int k = 0; k < 4; ++k) {
+    TBillboardCorner& corner = corners[k];
+    const double a = sideways[k], b = upwards[k];
+    // Multiplying by -1 or 1 is exact: the same sums as x - rx - ux and so on.
+    corner.Position[0] = static_cast<float>(x + a * rx + b * ux);
+    corner.Position[1] = static_cast<float>(y + a * ry + b * uy);
+    corner.Position[2] = static_cast<float>(z + a * rz + b * uz);
+    if (angle == 0) {
+      corner.TexCoord[0] = CornerS[k];
+      corner.TexCoord[1] = CornerT[k];
+    } else {
+      const double ds = CornerS[k] - 0.5, dt = CornerT[k] - 0.5;
+      corner.TexCoord[0] = static_cast<float>(c * ds - s * dt + 0.5);
+      corner.TexCoord[1] = static_cast<float>(s * ds + c * dt + 0.5);
+    }
+  }
+}
+
+void DrawBillboardQuad(double x, double y, double z, double size, TVector3f right, TVector3f up) {
+  TBillboardCorner corners[4];
+  BillboardCorners(x, y, z, size, right, up, 0, corners);
   glBegin(GL_QUADS);
-  Corner(0, 0, x - rx - ux, y - ry - uy, z - rz - uz);
-  Corner(1, 0, x + rx - ux, y + ry - uy, z + rz - uz);
-  Corner(1, 1, x + rx + ux, y + ry + uy, z + rz + uz);
-  Corner(0, 1, x - rx + ux, y - ry + uy, z - rz + uz);
+  for (const TBillboardCorner& corner : corners) {
+    glTexCoord2fv(corner.TexCoord);
+    glVertex3fv(corner.Position);
+  }
   glEnd();
 }
 

@@ -24,5 +24,15 @@ void UnturnPicture();
 // The square alone, with texture coordinates 0..1 at its corners.
 void DrawBillboardQuad(double x, double y, double z, double size, TVector3f right, TVector3f up);
 
+// The square's four corners in DrawBillboardQuad's order, with the texture coordinates the
+// texture matrix of TurnPicture(angle) would give them (0..1 when `angle` is 0): for drawing
+// many squares, each with its own turn, in one array.
+struct TBillboardCorner {
+  float Position[3];
+  float TexCoord[2];
+};
+void BillboardCorners(double x, double y, double z, double size, TVector3f right, TVector3f up,
+                      double angle, TBillboardCorner corners[4]);
+
 // Clamps (true) or repeats (false) the bound texture at its edges, in both directions.
 void ClampBoundTexture(bool clamp);

@@ -1,18 +1,19 @@
 #include "render/caterpillar_drawing.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "render/billboards.h"
-#include "render/display_lists.h"
 #include "render/materials.h"
-#include "render/render_state.h"
+#include "render/model_transform.h"
+#include "render/quadric_geometry.h"
 #include "render/spine_cache.h"
 #include "render/texture_loader.h"
 #include "render/translucent_pass.h"
+#include "render/vertex_batch.h"
 #include "render/view_volume.h"
 #include "world/world_state.h"
 
@@ -29,25 +30,20 @@ void EnterSegmentFrame(const TWazSegment& s) {
   glRotatef(90, 0, -1, 0);
 }
 
-// Open three-sided cones standing out along +z, turned evenly about the body axis. The head's
-// are swung forward by the jaw angle and doubled in size.
-void DrawSpines(const TWazSegment& s, bool head, double jawAngle, bool steady) {
-  const double r = s.Radius;
-  const double base = r / 3 + s.SpineWidth;
-  const double length = r + s.SpineLength;
-  const GLfloat step = static_cast<GLfloat>(360.0 / s.SpineCount);
-  for (int k = 0; k < s.SpineCount; ++k) {
-    if (head) {
-      glPushMatrix();
-      glRotatef(static_cast<GLfloat>(jawAngle), 0, 1, 0);
-      glScalef(2, 2, 2);
-      DrawSpine(base, length, steady);
-      glPopMatrix();
-    } else {
-      DrawSpine(base, length, steady);
-    }
-    glRotatef(step, 1, 0, 0);
-  }
+// The same frame as a transform for the batch.
+TModelTransform SegmentFrame(const TWazSegment& s) {
+  TModelTransform frame;
+  frame.Translate(static_cast<GLfloat>(s.X), static_cast<GLfloat>(s.Y), static_cast<GLfloat>(s.Z));
+  frame.Rotate(static_cast<GLfloat>(s.Yaw), 0, -1, 0);
+  frame.Rotate(static_cast<GLfloat>(s.Pitch), 1, 0, 0);
+  frame.Rotate(90, 0, -1, 0);
+  return frame;
+}
+
+// gluSphere(q, 1, 6, 6), the body sphere before it is scaled to the segment's radius.
+const TQuadricShape& UnitBodySphere() {
+  static const TQuadricShape sphere = SphereGeometry(1.0, 6, 6);
+  return sphere;
 }
 
 // The sphere of radius Radius and the spines, which reach from the centre at most their length
@@ -61,20 +57,77 @@ bool SegmentInView(const TWazSegment& s, bool head) {
   return SphereInView(s.X, s.Y, s.Z, reach);
 }
 
-void DrawSegment(const TWazSegment& s, bool head, double jawAngle, bool steady) {
-  const bool translucent = s.Colour.w < 1;
-  if (translucent) glEnable(GL_BLEND);
-  SetMaterialSpecular(s.Colour, s.Specular, BodyShininess);
-  glPushMatrix();
-  EnterSegmentFrame(s);
-  const GLfloat r = static_cast<GLfloat>(s.Radius);
-  glPushMatrix();
-  glScalef(r, r, r);
-  glCallList(SphereList);
-  glPopMatrix();
-  if (s.SpineCount >= 1) DrawSpines(s, head, jawAngle, steady);
-  glPopMatrix();
-  if (translucent) glDisable(GL_BLEND);
+// Segments are gathered into runs drawn as one batch each. Ambient and diffuse colour change
+// from segment to segment and ride along as vertex colours through colour material; a run ends
+// where the specular colour changes (the head's drifts, the body's stays as born) or blending
+// is switched, and with it the draw order of blended segments is the order they were drawn in.
+class TBodyRuns {
+ public:
+  void Add(const TWazSegment& s, bool head, double jawAngle, bool steady) {
+    const bool translucent = s.Colour.w < 1;
+    if (!Batch.Empty() && !SameRun(s, translucent)) Flush();
+    Specular = s.Specular;
+    Translucent = translucent;
+    Last = s.Colour;
+    AddSegment(s, head, jawAngle, steady);
+  }
+
+  // Draws the open run and leaves the material of the last segment current, as drawing it
+  // alone would.
+  void Flush() {
+    if (Batch.Empty()) return;
+    if (Translucent) glEnable(GL_BLEND);
+    SetMaterialSpecular(Last, Specular, BodyShininess);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    Batch.Draw();
+    glDisable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);  // GL's default
+    SetMaterialSpecular(Last, Specular, BodyShininess);
+    if (Translucent) glDisable(GL_BLEND);
+    Batch.Clear();
+  }
+
+ private:
+  bool SameRun(const TWazSegment& s, bool translucent) const {
+    return translucent == Translucent && std::memcmp(&s.Specular, &Specular, sizeof Specular) == 0;
+  }
+
+  // The sphere scaled to the radius, then the open three-sided spine cones standing out along
+  // +z, turned evenly about the body axis. The head's are swung forward by the jaw angle and
+  // doubled in size.
+  void AddSegment(const TWazSegment& s, bool head, double jawAngle, bool steady) {
+    TModelTransform frame = SegmentFrame(s);
+    TModelTransform sphere = frame;
+    const GLfloat r = static_cast<GLfloat>(s.Radius);
+    sphere.Scale(r, r, r);
+    Batch.Add(UnitBodySphere(), sphere, s.Colour);
+    if (s.SpineCount < 1) return;
+    const double base = s.Radius / 3 + s.SpineWidth;
+    const double length = s.Radius + s.SpineLength;
+    const TQuadricShape& spine = SpineShape(base, length, steady);
+    const GLfloat step = static_cast<GLfloat>(360.0 / s.SpineCount);
+    for (int k = 0; k < s.SpineCount; ++k) {
+      if (head) {
+        TModelTransform swung = frame;
+        swung.Rotate(static_cast<GLfloat>(jawAngle), 0, 1, 0);
+        swung.Scale(2, 2, 2);
+        Batch.Add(spine, swung, s.Colour);
+      } else {
+        Batch.Add(spine, frame, s.Colour);
+      }
+      frame.Rotate(step, 1, 0, 0);
+    }
+  }
+
+  TVertexBatch Batch;
+  TVector4f Specular, Last;
+  bool Translucent = false;
+};
+
+TBodyRuns& BodyRuns() {
+  static TBodyRuns runs;
+  return runs;
 }
 
 // Glowing eyes: blended over the scene, unlit, without depth writes.
@@ -103,9 +156,10 @@ void DrawCaterpillar(const TWaz& c, bool keepTail) {
     // The very last segment drawn leaves its material and normal current for the passes after
     // it, so it is drawn even out of view; that keeps every later pass lit as before.
     if ((keepTail && i + 1 == n) || SegmentInView(c.Segments[i], head)) {
-      DrawSegment(c.Segments[i], head, c.JawAngle, steady);
+      BodyRuns().Add(c.Segments[i], head, c.JawAngle, steady);
     }
   }
+  BodyRuns().Flush();
 }
 
 void DrawCaterpillarEyes(const TWaz& c) {
@@ -125,8 +179,6 @@ void DrawCaterpillarEyes(const TWaz& c) {
 }
 
 void DrawCaterpillars() {
-  gluQuadricTexture(Quadric, GL_TRUE);
-  gluQuadricOrientation(Quadric, GLU_OUTSIDE);
   TextureOn(TTextureSlot::Waz);  // the body texture
   BeginSpineFrame();
   for (std::size_t i = 0; i < CaterpillarList.size(); ++i) {

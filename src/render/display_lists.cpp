@@ -9,7 +9,6 @@
 
 GLuint FloorList = 0;
 GLuint SurfaceList = 0;
-GLuint SphereList = 0;
 GLuint ConeList = 0;
 GLuint BellList = 0;
 
@@ -29,11 +28,6 @@ GLuint CompileList(Contents contents) {
 void TexturedOutward() {
   gluQuadricTexture(Quadric, GL_TRUE);
   gluQuadricOrientation(Quadric, GLU_OUTSIDE);
-}
-
-void Sphere() {
-  TexturedOutward();
-  gluSphere(Quadric, 1.0, 6, 6);
 }
 
 // Two open six-sided cones joined at their base circle of radius 1 in the plane z = 0: one
@@ -65,7 +59,6 @@ void Bell() {
 void BuildDisplayLists() {
   FloorList = CompileList([] { DrawMesh(*FloorMesh); });
   SurfaceList = CompileList([] { DrawMesh(*SurfaceMesh); });
-  SphereList = CompileList(Sphere);
   ConeList = CompileList(DoubleCone);
   BellList = CompileList(Bell);
 }

@@ -5,11 +5,10 @@
 
 extern GLuint FloorList;
 extern GLuint SurfaceList;
-extern GLuint SphereList;  // unit sphere
 extern GLuint ConeList;    // double cone (spindle jellyfish)
 extern GLuint BellList;    // bell jellyfish body
 
-// Compiles the floor, surface, sphere, double-cone and bell display lists, once, with the GL
+// Compiles the floor, surface, double-cone and bell display lists, once, with the GL
 // context current and Quadric created. The world start-up calls it between building the meshes
 // and placing the camera.
 void BuildDisplayLists();

@@ -9,8 +9,11 @@
 
 #include "render/display_lists.h"
 #include "render/materials.h"
+#include "render/model_transform.h"
+#include "render/quadric_geometry.h"
 #include "render/render_state.h"
 #include "render/texture_loader.h"
+#include "render/vertex_batch.h"
 #include "render/view_volume.h"
 #include "world/world_state.h"
 
@@ -83,38 +86,28 @@ bool HairsInView(const TRobak& j) {
   return SphereInView((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2, reach);
 }
 
-// gluCylinder(Quadric, 0.2, 0.2, length, 3, 1). A tube of equal radii has normals that do not
-// depend on its length, so one compiled tube of length 1 stretched along z is the very same
-// geometry, and calling it costs a fraction of generating it again for every link of every hair.
-// A link of length 0 keeps the direct call: stretching by 0 would leave no normal matrix.
-void DrawHairTube(double length) {
-  static GLuint unitTube = 0;
-  if (length == 0) {
-    gluCylinder(Quadric, HairRadius, HairRadius, length, 3, 1);
-    return;
-  }
-  if (unitTube == 0) {
-    unitTube = glGenLists(1);
-    glNewList(unitTube, GL_COMPILE);
-    gluCylinder(Quadric, HairRadius, HairRadius, 1.0, 3, 1);
-    glEndList();
-  }
-  glScalef(1, 1, static_cast<GLfloat>(length));
-  glCallList(unitTube);
+// gluCylinder(Quadric, 0.2, 0.2, 1, 3, 1). A tube of equal radii has normals that do not depend
+// on its length, so this tube stretched along z is the very geometry GLU makes for any length.
+const TQuadricShape& UnitHairTube() {
+  static const TQuadricShape tube = CylinderGeometry(HairRadius, HairRadius, 1.0, 3, 1);
+  return tube;
 }
 
 // A thin three-sided tube from point p back to the point before it, everything shifted by -1.
-void DrawHairLink(const TWlosPoint& p, const TWlosPoint& before) {
-  glPushMatrix();
-  glTranslatef(static_cast<GLfloat>(p.X - 1), static_cast<GLfloat>(p.Y - 1),
-               static_cast<GLfloat>(p.Z - 1));
+// GLU draws nothing for a tube of length 0, and neither does this.
+void AddHairLink(TVertexBatch& batch, const TWlosPoint& p, const TWlosPoint& before) {
+  const double dx = p.X - before.X, dy = p.Y - before.Y, dz = p.Z - before.Z;
+  const double length = SafeSqrt(dx * dx + dy * dy + dz * dz);
+  if (!(length > 0)) return;
   double yaw = 0, pitch = 0;
   AnglesBetween(MakeVector4(p.X, p.Y, p.Z), MakeVector4(before.X, before.Y, before.Z), yaw, pitch);
-  glRotatef(static_cast<GLfloat>(yaw), 0, -1, 0);
-  glRotatef(static_cast<GLfloat>(pitch), 1, 0, 0);
-  const double dx = p.X - before.X, dy = p.Y - before.Y, dz = p.Z - before.Z;
-  DrawHairTube(SafeSqrt(dx * dx + dy * dy + dz * dz));
-  glPopMatrix();
+  TModelTransform place;
+  place.Translate(static_cast<GLfloat>(p.X - 1), static_cast<GLfloat>(p.Y - 1),
+                  static_cast<GLfloat>(p.Z - 1));
+  place.Rotate(static_cast<GLfloat>(yaw), 0, -1, 0);
+  place.Rotate(static_cast<GLfloat>(pitch), 1, 0, 0);
+  place.Scale(1, 1, static_cast<GLfloat>(length));
+  batch.Add(UnitHairTube(), place);
 }
 
 // The body in its own frame: placed, turned, and scaled by DrawSpindle or DrawBell.
@@ -131,13 +124,17 @@ void DrawBody(const TRobak& j) {
   glPopMatrix();
 }
 
-// Hairs hang in world coordinates, drawn with the bell's material and no texture.
+// Hairs hang in world coordinates, drawn with the bell's material and no texture, all of one
+// jellyfish's links in one batch, link after link as they were drawn one by one.
 void DrawHairs(const TRobak& j) {
+  static TVertexBatch batch;
+  batch.Clear();
   for (const TWlos& hair : j.Hairs) {
     for (std::size_t k = 1; k < hair.Points.size(); ++k) {
-      DrawHairLink(hair.Points[k], hair.Points[k - 1]);
+      AddHairLink(batch, hair.Points[k], hair.Points[k - 1]);
     }
   }
+  batch.Draw();
 }
 
 }  // namespace

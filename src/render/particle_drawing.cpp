@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "render/billboards.h"
 #include "render/frame_composition.h"
@@ -20,36 +21,59 @@ bool ParticleShows(const TParticle& p) {
   return SphereInView(p.X, p.Y, p.Z, std::fabs(p.Size) * 1.4142135623730951);
 }
 
-// Texture, its wrap and the picture's turn are set only when they change from one bubble to the
-// next: nearly every bubble uses the same picture, and the driver validates each change again.
-class TParticleState {
+// The bubbles that share a picture, drawn as one array of quads in their order. Each turns its
+// picture by its own angle, so the turn goes into its texture coordinates rather than into the
+// texture matrix, which would end the array at every bubble.
+class TParticleRun {
  public:
-  void Use(const TParticle& p) {
-    if (!Slot || p.TextureSlot != *Slot) {
-      if (Slot) ClampBoundTexture(false);
-      Slot = p.TextureSlot;
-      TextureOn(*Slot);
-      ClampBoundTexture(true);
-    }
-    if (p.Angle != 0) {
-      TurnPicture(p.Angle);
-      Turned = true;
-    } else if (Turned) {
-      UnturnPicture();
-      Turned = false;
-    }
+  void Add(const TParticle& p) {
+    if (Slot && p.TextureSlot != *Slot) Flush();
+    if (!Slot || p.TextureSlot != *Slot) Switch(p.TextureSlot);
+    TBillboardCorner corners[4];
+    BillboardCorners(p.X, p.Y, p.Z, p.Size, ViewRight, ViewUp, p.Angle, corners);
+    for (const TBillboardCorner& corner : corners) Vertices.push_back({corner, p.Colour});
   }
 
-  // Hands every texture back with repeating wrap and the texture matrix unturned.
+  // Draws what is gathered; the lighting of every vertex takes the current normal, as before.
+  void Flush() {
+    if (Vertices.empty()) return;
+    constexpr GLsizei stride = sizeof(TVertex);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, Vertices[0].Corner.Position);
+    glTexCoordPointer(2, GL_FLOAT, stride, Vertices[0].Corner.TexCoord);
+    glColorPointer(4, GL_FLOAT, stride, &Vertices[0].Colour.x);  // its alpha is the life
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(Vertices.size()));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    Vertices.clear();
+  }
+
+  // Hands every texture back with repeating wrap; the next frame starts with none bound.
   void Finish() {
+    Flush();
     if (Slot) ClampBoundTexture(false);
-    if (Turned) UnturnPicture();
+    Slot.reset();
     TextureOff();
   }
 
  private:
+  // A turned picture's corners reach outside 0..1 and take the edge texels.
+  void Switch(TTextureSlot slot) {
+    if (Slot) ClampBoundTexture(false);
+    Slot = slot;
+    TextureOn(slot);
+    ClampBoundTexture(true);
+  }
+
+  struct TVertex {
+    TBillboardCorner Corner;
+    TVector4f Colour;
+  };
+  std::vector<TVertex> Vertices;
   std::optional<TTextureSlot> Slot;  // none bound yet
-  bool Turned = false;
 };
 
 }  // namespace
@@ -67,14 +91,11 @@ void DrawParticles() {
   glDisable(GL_FOG);
   glMaterialf(GL_FRONT, GL_SHININESS, 1.0f);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  TParticleState state;
+  static TParticleRun run;
   for (const TParticle& p : ParticleList) {
-    if (!ParticleShows(p)) continue;
-    state.Use(p);
-    glColor4fv(&p.Colour.x);  // its alpha is the particle's life
-    DrawBillboardQuad(p.X, p.Y, p.Z, p.Size, ViewRight, ViewUp);
+    if (ParticleShows(p)) run.Add(p);
   }
-  state.Finish();
+  run.Finish();
   glEnable(GL_FOG);
   glPopAttrib();
 }

@@ -1,26 +1,21 @@
 #include "render/spine_cache.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
-
-#include "render/render_state.h"
 
 namespace {
 
 constexpr double TipRadius = 0.2;
 constexpr int Slices = 3;
 constexpr int Stacks = 1;
-// A list unused this many frames belongs to a caterpillar that is gone or dying.
+// A shape unused this many frames belongs to a caterpillar that is gone or dying.
 constexpr std::uint32_t ForgetAfterFrames = 120;
 
 struct TSpineSize {
   double Base, Length;
   bool operator==(const TSpineSize& o) const {
-    // Bitwise, like the geometry: two sizes share a list only if gluCylinder gets equal input.
+    // Bitwise, like the geometry: two sizes share a shape only if they are the same input.
     return std::memcmp(this, &o, sizeof *this) == 0;
   }
 };
@@ -34,47 +29,42 @@ struct TSpineSizeHash {
   }
 };
 
-struct TSpineList {
-  GLuint List = 0;
+struct TCachedSpine {
+  TQuadricShape Shape;
   std::uint32_t LastFrame = 0;
 };
 
-std::unordered_map<TSpineSize, TSpineList, TSpineSizeHash> SpineLists;
+std::unordered_map<TSpineSize, TCachedSpine, TSpineSizeHash> Spines;
 std::uint32_t SpineFrame = 0;
 
-void Cylinder(double base, double length) {
-  gluCylinder(Quadric, base, TipRadius, length, Slices, Stacks);
+TQuadricShape Cylinder(double base, double length) {
+  return CylinderGeometry(base, TipRadius, length, Slices, Stacks);
 }
 
 }  // namespace
 
-void DrawSpine(double base, double length, bool steady) {
+const TQuadricShape& SpineShape(double base, double length, bool steady) {
   if (!steady) {
-    Cylinder(base, length);
-    return;
+    static TQuadricShape passing;
+    passing = Cylinder(base, length);
+    return passing;
   }
-  TSpineList& entry = SpineLists[TSpineSize{base, length}];
-  if (entry.List == 0) {
-    entry.List = glGenLists(1);
-    glNewList(entry.List, GL_COMPILE);
-    Cylinder(base, length);
-    glEndList();
-  }
+  TCachedSpine& entry = Spines[TSpineSize{base, length}];
+  if (entry.Shape.Vertices.empty()) entry.Shape = Cylinder(base, length);
   entry.LastFrame = SpineFrame;
-  glCallList(entry.List);
+  return entry.Shape;
 }
 
 void BeginSpineFrame() {
   ++SpineFrame;
   if (SpineFrame % ForgetAfterFrames != 0) return;
-  for (auto it = SpineLists.begin(); it != SpineLists.end();) {
+  for (auto it = Spines.begin(); it != Spines.end();) {
     if (SpineFrame - it->second.LastFrame > ForgetAfterFrames) {
-      glDeleteLists(it->second.List, 1);
-      it = SpineLists.erase(it);
+      it = Spines.erase(it);
     } else {
       ++it;
     }
   }
 }
 
-int CachedSpineCount() { return static_cast<int>(SpineLists.size()); }
+int CachedSpineCount() { return static_cast<int>(Spines.size()); }

@@ -123,6 +123,44 @@ TEST_P(BillboardTest, DrawsAFrontFacingSquareWithItsPictureTurnedByTheTextureMat
   EXPECT_EQ(seen, (std::array<bool, 4>{true, true, true, true}));
 }
 
+// The corners bubbles are batched from: the same square, the same turn of the picture, without
+// the texture matrix.
+TEST_P(BillboardTest, CornersForArraysCarryTheTurnInTheirTextureCoordinates) {
+  TBillboardCorner corners[4];
+  BillboardCorners(0, 0, 0, 2, TVector3f{1, 0, 0}, TVector3f{0, 1, 0}, GetParam().Angle, corners);
+  for (int k = 0; k < 4; ++k) {
+    const TCorner& want = GetParam().Corners[k];
+    EXPECT_TRUE(Near(corners[k].Position[0], want.X) && Near(corners[k].Position[1], want.Y) &&
+                Near(corners[k].TexCoord[0], want.S) && Near(corners[k].TexCoord[1], want.T))
+        << "corner " << k;
+  }
+}
+
+// At an odd angle, against what GL's texture matrix makes of the same square.
+TEST_F(GlTest, CornersForArraysMatchTheTextureMatrixAtAnyAngle) {
+  StartWorld(3);
+  PixelProjection();
+  TextureOn(TTextureSlot::Babel);
+  for (double angle : {-37.5, 123.0, 271.25}) {
+    TBillboardCorner corners[4];
+    BillboardCorners(0, 0, 0, 2, TVector3f{1, 0, 0}, TVector3f{0, 1, 0}, angle, corners);
+    int matched = 0;
+    for (const auto& polygon : FeedbackPolygons(angle)) {
+      for (const TCorner& v : polygon) {
+        for (const TBillboardCorner& c : corners) {
+          if (!Near(v.X, c.Position[0]) || !Near(v.Y, c.Position[1])) continue;
+          ++matched;
+          EXPECT_TRUE(Near(v.S, c.TexCoord[0]) && Near(v.T, c.TexCoord[1]))
+              << "angle " << angle << ": GL (" << v.S << ", " << v.T << "), ours ("
+              << c.TexCoord[0] << ", " << c.TexCoord[1] << ")";
+        }
+      }
+    }
+    EXPECT_GE(matched, 4) << "angle " << angle;
+  }
+  TextureOff();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Angles, BillboardTest,
     ::testing::Values(

@@ -127,7 +127,7 @@ TEST_F(GlTest, InitGLSetsTheFixedState) {
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
   EXPECT_EQ(clear[0] + clear[1] + clear[2] + clear[3], 0.0f) << "the first frame clears to black";
 
-  const GLuint lists[] = {FloorList, SurfaceList, SphereList, ConeList, BellList};
+  const GLuint lists[] = {FloorList, SurfaceList, ConeList, BellList};
   for (GLuint list : lists) EXPECT_TRUE(glIsList(list)) << "list " << list;
   ExpectCleanGl();
 }

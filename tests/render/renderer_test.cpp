@@ -5,6 +5,8 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "gl_fixture.h"
@@ -18,6 +20,18 @@ void FramesAndTicks(int ticks) {
     if (t % 10 == 0) RenderFrame();
     WorldTick();
   }
+}
+
+// Pixels (RGB triples) of `a` and `b` that differ by more than `tolerance` in some channel.
+int PixelsApart(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                int tolerance) {
+  int count = 0;
+  for (std::size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3) {
+    bool apart = false;
+    for (std::size_t c = i; c < i + 3; ++c) apart |= std::abs(a[c] - b[c]) > tolerance;
+    count += apart;
+  }
+  return count;
 }
 
 std::vector<GLint> Viewport() {
@@ -58,7 +72,9 @@ TEST_F(GlTest, EveryFrameDrawsAtTheLatestSize) {
 
 // A window over two monitors side by side, each its own view: both halves show the picture the
 // renderer draws for one monitor of that size alone. Spanning draws one picture across both, so
-// its halves differ.
+// its halves differ. A view further right places the same vertices at other window coordinates,
+// whose rounding may nudge an edge or an interpolated colour by a step: the same picture is one
+// where no pixel differs by more than a few steps.
 TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
   const int half = TestWidth / 2;
   const std::vector<TScreenRect> monitors = {{0, 0, half, TestHeight}, {half, 0, half, TestHeight}};
@@ -77,8 +93,10 @@ TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
     return std::pair{left, right};
   };
 
+  constexpr int Steps = 8;
   const auto [eachLeft, eachRight] = halves(MonitorArrangement::Each);
-  EXPECT_EQ(eachLeft, eachRight);
+  ASSERT_EQ(eachLeft.size(), eachRight.size());
+  EXPECT_LE(PixelsApart(eachLeft, eachRight, Steps), 0);
 
   StartWorld(21, {{"MaxWezy", 10}});
   FramesAndTicks(3000);
@@ -90,9 +108,9 @@ TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
     aloneRows.insert(aloneRows.end(), row, row + half * 3);
   }
   ResizeRenderer(TestWidth, TestHeight);
-  EXPECT_EQ(eachLeft, aloneRows);
+  EXPECT_LE(PixelsApart(eachLeft, aloneRows, Steps), 0);
 
   const auto [spanLeft, spanRight] = halves(MonitorArrangement::Span);
-  EXPECT_NE(spanLeft, spanRight);
+  EXPECT_GT(PixelsApart(spanLeft, spanRight, Steps), 1000);
   SetRendererViews({});
 }
