@@ -125,8 +125,10 @@ void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, const 
   const double a = (static_cast<double>(i) + j.Pitch) * DegToRad;
   const double b = (static_cast<double>(i) + j.Yaw) * DegToRad;
   const RimPlace& c = RimPlaceOf(i, hairCount);
-  root.X = j.X - WorldSin(b) * WorldCos(a) * rim.r1 + c.sinC * rim.r2;
-  root.Z = j.Z + WorldCos(b) * WorldCos(a) * rim.r1 - c.cosC * rim.r2;
+  // Taken once: the library call cannot be merged by the compiler, and there is one per hair.
+  const double cosA = WorldCos(a);
+  root.X = j.X - WorldSin(b) * cosA * rim.r1 + c.sinC * rim.r2;
+  root.Z = j.Z + WorldCos(b) * cosA * rim.r1 - c.cosC * rim.r2;
   root.Y = j.Y - WorldSin(a) * rim.r1;
 }
 
