@@ -3,6 +3,8 @@
 // ScreenSaverSession driven from the loop's idle passes.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
 
 #include <optional>
 
@@ -147,10 +149,27 @@ void IdlePass(Session& session) {
   session.Saver->Pass();
 }
 
+// Windows wakes a sleeping thread on its timer tick, by default every 15.6 ms: a wait for the
+// next refresh 60 times a second would mostly sleep a tick too long and show about half the
+// frames. A one-millisecond tick while frames run keeps the waits to what they ask for.
+class FineTimerTick {
+ public:
+  FineTimerTick() : Set(timeBeginPeriod(1) == TIMERR_NOERROR) {}
+  ~FineTimerTick() {
+    if (Set) timeEndPeriod(1);
+  }
+  FineTimerTick(const FineTimerTick&) = delete;
+  FineTimerTick& operator=(const FineTimerTick&) = delete;
+
+ private:
+  bool Set;
+};
+
 // Takes every waiting message, shows it to the exit rule and dispatches it; when none waits,
 // runs one pass of the frame clock, which may instead sleep until the display is ready for the
 // next frame (IdleFor). Ends with the quit message.
 void RunMessageLoop(Session& session) {
+  const FineTimerTick fineTimerTick;
   for (;;) {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
