@@ -4,11 +4,8 @@
 set -euo pipefail
 
 PROGRAM=$1
-: "${WINEPREFIX:?WINEPREFIX must name the prefix made by make_prefix.sh}"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY
-test -f "$PROGRAM" || { echo "FAIL: $PROGRAM is missing; build the Windows build" >&2; exit 1; }
+source "$(dirname "$0")/headless_wine.sh"
+require_built "$PROGRAM"
 
 status=0
 wine "$PROGRAM" || status=$?

@@ -9,11 +9,8 @@ set -euo pipefail
 
 WINDOWS_DIGEST=$1/world_digest.exe
 NATIVE_DIGEST=$2
-: "${WINEPREFIX:?WINEPREFIX must name the prefix made by make_prefix.sh}"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY
-test -f "$WINDOWS_DIGEST" || { echo "FAIL: $WINDOWS_DIGEST is missing; build the Windows build" >&2; exit 1; }
+source "$(dirname "$0")/headless_wine.sh"
+require_built "$WINDOWS_DIGEST"
 
 LARGEST="MaxWezy=10 MaxDlWezy=300 MaxRobakow=100 DymCoKtory=10"
 CASES=(
