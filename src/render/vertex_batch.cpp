@@ -1,6 +1,10 @@
 #include "render/vertex_batch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "render/view_volume.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ void Turn(const TNormalTransform& t, const float in[3], GLfloat out[3]) {
 void TVertexBatch::Clear() {
   Vertices.clear();
   Indices.clear();
+  Shapes.clear();
 }
 
 void TVertexBatch::Add(const TQuadricShape& shape, const TModelTransform& place,
@@ -29,34 +34,100 @@ void TVertexBatch::Add(const TQuadricShape& shape, const TModelTransform& place,
   if (shape.Vertices.empty()) return;
   Coloured = colour.has_value();
   const TNormalTransform normals = NormalTransformOf(place);
-  const auto first = static_cast<GLuint>(Vertices.size());
+  TShapeSpan span{Vertices.size(), shape.Vertices.size(), Indices.size(), 0, {}, {}};
+  Vertices.resize(Vertices.size() + shape.Vertices.size());
+  TVertex* out = &Vertices[span.FirstVertex];
   for (const TQuadricVertex& v : shape.Vertices) {
-    TVertex out;
-    Place(place, v.Position, out.Position);
-    Turn(normals, v.Normal, out.Normal);
-    out.TexCoord[0] = v.TexCoord[0];
-    out.TexCoord[1] = v.TexCoord[1];
-    out.Colour = colour.value_or(TVector4f{});
-    Vertices.push_back(out);
+    Place(place, v.Position, out->Position);
+    Turn(normals, v.Normal, out->Normal);
+    out->TexCoord[0] = v.TexCoord[0];
+    out->TexCoord[1] = v.TexCoord[1];
+    out->Colour = colour.value_or(TVector4f{});
+    ++out;
+  }
+  for (int a = 0; a < 3; ++a) span.Low[a] = span.High[a] = Vertices[span.FirstVertex].Position[a];
+  for (std::size_t v = span.FirstVertex; v < Vertices.size(); ++v) {
+    for (int a = 0; a < 3; ++a) {
+      span.Low[a] = std::min(span.Low[a], double{Vertices[v].Position[a]});
+      span.High[a] = std::max(span.High[a], double{Vertices[v].Position[a]});
+    }
   }
   // Quad k of a strip has the strip's vertices 2k, 2k+1, 2k+3, 2k+2 at its corners; the
   // rasteriser cuts it into (2k, 2k+1, 2k+3) and (2k+2, 2k, 2k+3), and the vertex order within
   // each triangle decides how its colours are interpolated, so it is kept as well.
   const auto length = static_cast<GLuint>(shape.StripLength);
+  const auto first = static_cast<GLuint>(span.FirstVertex);
   const auto count = static_cast<GLuint>(shape.Vertices.size());
   for (GLuint strip = first; strip < first + count; strip += length) {
     for (GLuint v = strip; v + 3 < strip + length; v += 2) {
       Indices.insert(Indices.end(), {v, v + 1, v + 3, v + 2, v, v + 3});
     }
   }
+  span.IndexCount = Indices.size() - span.FirstIndex;
+  Shapes.push_back(span);
   const TQuadricVertex& last = shape.Vertices.back();
   for (int i = 0; i < 3; ++i) LastNormal[i] = last.Normal[i];
   LastTexCoord[0] = last.TexCoord[0];
   LastTexCoord[1] = last.TexCoord[1];
 }
 
-void TVertexBatch::Draw() const {
+void TVertexBatch::KeepTrianglesThatMayShow() {
+  DrawnCount = 0;
+  Drawn.resize(Indices.size());
+  double reach = 0;
+  for (const TShapeSpan& span : Shapes) {
+    for (int a = 0; a < 3; ++a) {
+      reach = std::max({reach, std::fabs(span.Low[a]), std::fabs(span.High[a])});
+    }
+  }
+  const TWindowProjection projection = TWindowProjection::Current(reach);
+  const bool usable = projection.Usable() && std::isfinite(reach);
+  for (const TShapeSpan& span : Shapes) {
+    if (usable) {
+      KeepShapeTrianglesThatMayShow(span, projection);
+    } else {
+      std::copy_n(&Indices[span.FirstIndex], span.IndexCount, &Drawn[DrawnCount]);
+      DrawnCount += span.IndexCount;
+    }
+  }
+}
+
+void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
+                                                 const TWindowProjection& projection) {
+  // A shape wholly between pixel centres draws nothing; one that spans many pixels is drawn
+  // whole (its triangles are seldom smaller than a pixel, and testing them costs more than
+  // drawing them). Only the shapes in between are looked at triangle by triangle.
+  constexpr int ManyCentres = 64;
+  const int centres = PixelCentresIn(projection.Project(span.Low, span.High), ManyCentres);
+  if (centres == 0) return;
+  const GLuint* indices = &Indices[span.FirstIndex];
+  if (centres >= ManyCentres) {
+    std::copy_n(indices, span.IndexCount, &Drawn[DrawnCount]);
+    DrawnCount += span.IndexCount;
+    return;
+  }
+  OnWindow.resize(std::max(OnWindow.size(), span.FirstVertex + span.VertexCount));
+  for (std::size_t v = span.FirstVertex; v < span.FirstVertex + span.VertexCount; ++v) {
+    OnWindow[v] = projection.Project(Vertices[v].Position);
+  }
+  for (std::size_t i = 0; i + 2 < span.IndexCount; i += 3) {
+    const GLuint a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (!TriangleMayCoverAPixel(OnWindow[a], OnWindow[b], OnWindow[c])) continue;
+    Drawn[DrawnCount++] = a;
+    Drawn[DrawnCount++] = b;
+    Drawn[DrawnCount++] = c;
+  }
+}
+
+void TVertexBatch::Draw() {
   if (Indices.empty()) return;
+  const GLuint* indices = Indices.data();
+  std::size_t indexCount = Indices.size();
+  if (ViewCullingOn()) {
+    KeepTrianglesThatMayShow();
+    indices = Drawn.data();
+    indexCount = DrawnCount;
+  }
   constexpr GLsizei stride = sizeof(TVertex);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_NORMAL_ARRAY);
@@ -68,8 +139,9 @@ void TVertexBatch::Draw() const {
     glEnableClientState(GL_COLOR_ARRAY);
     glColorPointer(4, GL_FLOAT, stride, &Vertices[0].Colour.x);
   }
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT,
-                 Indices.data());
+  if (indexCount > 0) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, indices);
+  }
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_NORMAL_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);

@@ -12,10 +12,12 @@
 
 #include <GL/gl.h>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "render/model_transform.h"
+#include "render/pixel_coverage.h"
 #include "render/quadric_geometry.h"
 #include "world/vector_math.h"
 
@@ -32,8 +34,9 @@ class TVertexBatch {
 
   // Draws everything added, then leaves the normal and texture coordinate of the last vertex
   // current, in the last shape's own coordinates, as drawing the shapes one by one would. The
-  // batch keeps its contents.
-  void Draw() const;
+  // batch keeps its contents. While view culling is on, triangles that cover no pixel centre
+  // are left out: they would draw nothing.
+  void Draw();
 
  private:
   struct TVertex {
@@ -42,8 +45,23 @@ class TVertexBatch {
     GLfloat TexCoord[2];
     TVector4f Colour;
   };
+  // Where one added shape's vertices and triangles lie, and the world box around it.
+  struct TShapeSpan {
+    std::size_t FirstVertex, VertexCount, FirstIndex, IndexCount;
+    double Low[3], High[3];
+  };
+
+  // Fills Drawn with the triangles that may cover a pixel centre under GL's current matrices.
+  void KeepTrianglesThatMayShow();
+  void KeepShapeTrianglesThatMayShow(const TShapeSpan& span, const TWindowProjection& projection);
+
   std::vector<TVertex> Vertices;
   std::vector<GLuint> Indices;
+  std::vector<TShapeSpan> Shapes;
+  // Kept from draw to draw so that their memory is too.
+  std::vector<TWindowPoint> OnWindow;
+  std::vector<GLuint> Drawn;
+  std::size_t DrawnCount = 0;
   bool Coloured = false;
   GLfloat LastNormal[3] = {0, 0, 1};
   GLfloat LastTexCoord[2] = {0, 0};

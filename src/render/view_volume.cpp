@@ -67,3 +67,5 @@ bool SphereInView(double x, double y, double z, double radius) {
 }
 
 void SetViewCulling(bool on) { Culling = on; }
+
+bool ViewCullingOn() { return Culling; }

@@ -14,3 +14,4 @@ bool SphereInView(double x, double y, double z, double radius);
 // Culling on (the default) or off: with it off every sphere counts as inside, which draws the
 // picture as it is without culling, for comparison.
 void SetViewCulling(bool on);
+bool ViewCullingOn();
