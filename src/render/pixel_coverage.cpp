@@ -28,8 +28,10 @@ bool AtLeastGl13() {
   return major > 1 || (major == 1 && minor >= 3);
 }
 
-// True when each pixel has one sample at its centre and polygons are filled.
+// True when each pixel has one sample at its centre and polygons are filled without smoothing
+// (which would shade pixels a triangle only touches).
 bool PlainFilledPixels() {
+  if (glIsEnabled(GL_POLYGON_SMOOTH)) return false;
   GLint modes[2] = {0, 0};
   glGetIntegerv(GL_POLYGON_MODE, modes);
   if (modes[0] != GL_FILL || modes[1] != GL_FILL) return false;

@@ -41,7 +41,7 @@ class TWindowProjection {
   static TWindowProjection Current(double reach);
 
   // False when pixels are not plain filled single samples (a multisampled frame buffer,
-  // polygons drawn as lines or points): then no triangle may be reported empty.
+  // polygons drawn as lines or points, or smoothed): then no triangle may be reported empty.
   bool Usable() const { return UsableForCoverage; }
   TWindowPoint Project(const GLfloat position[3]) const;
   // The box around everything in the world box from `low` to `high`.

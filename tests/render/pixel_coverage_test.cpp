@@ -163,13 +163,16 @@ TEST_F(PixelCoverageTest, TrianglesGlClipsAreKept) {
   EXPECT_TRUE(MayCover(TTriangle{far, farRight, AtWindow(400, 20.6, 0.99)}));
 }
 
-TEST_F(PixelCoverageTest, NothingIsReportedEmptyUnlessPolygonsAreFilled) {
+TEST_F(PixelCoverageTest, NothingIsReportedEmptyUnlessPolygonsAreFilledSharply) {
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   EXPECT_FALSE(TWindowProjection::Current(1000).Usable());
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glPolygonMode(GL_BACK, GL_POINT);
   EXPECT_FALSE(TWindowProjection::Current(1000).Usable());
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnable(GL_POLYGON_SMOOTH);
+  EXPECT_FALSE(TWindowProjection::Current(1000).Usable());
+  glDisable(GL_POLYGON_SMOOTH);
   EXPECT_TRUE(TWindowProjection::Current(1000).Usable());
 }
 
