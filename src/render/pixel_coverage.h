@@ -48,8 +48,8 @@ class TWindowProjection {
   TWindowBox Project(const double low[3], const double high[3]) const;
 
  private:
-  double M[16] = {};    // projection * model-view, column-major
-  double Error[4] = {};   // how far GL's float arithmetic may take each clip coordinate
+  double M[16] = {};     // projection * model-view, column-major
+  double Error[4] = {};  // how far GL's float arithmetic may take each clip coordinate
   double ViewportX = 0, ViewportY = 0, HalfWidth = 0, HalfHeight = 0;
   bool UsableForCoverage = false;
 };
