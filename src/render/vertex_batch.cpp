@@ -86,7 +86,7 @@ void TVertexBatch::KeepTrianglesThatMayShow() {
     if (usable) {
       KeepShapeTrianglesThatMayShow(span, projection);
     } else {
-      std::copy_n(&Indices[span.FirstIndex], span.IndexCount, &Drawn[DrawnCount]);
+      std::copy_n(Indices.data() + span.FirstIndex, span.IndexCount, Drawn.data() + DrawnCount);
       DrawnCount += span.IndexCount;
     }
   }
@@ -98,11 +98,12 @@ void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
   // whole (its triangles are seldom smaller than a pixel, and testing them costs more than
   // drawing them). Only the shapes in between are looked at triangle by triangle.
   constexpr int ManyCentres = 64;
+  if (span.IndexCount == 0) return;
   const int centres = PixelCentresIn(projection.Project(span.Low, span.High), ManyCentres);
   if (centres == 0) return;
-  const GLuint* indices = &Indices[span.FirstIndex];
+  const GLuint* indices = Indices.data() + span.FirstIndex;
   if (centres >= ManyCentres) {
-    std::copy_n(indices, span.IndexCount, &Drawn[DrawnCount]);
+    std::copy_n(indices, span.IndexCount, Drawn.data() + DrawnCount);
     DrawnCount += span.IndexCount;
     return;
   }
