@@ -169,10 +169,22 @@ TWindowPoint TWindowProjection::Project(const GLfloat position[3]) const {
   if (!(std::fabs(x) <= ClipFreeReach && std::fabs(y) <= ClipFreeReach)) return out;
   const double slackX = HalfWidth * (error[0] + std::fabs(x) * error[3]) / lowW;
   const double slackY = HalfHeight * (error[1] + std::fabs(y) * error[3]) / lowW;
+  return AtNormalised(x, y, std::max(slackX, slackY) + SnapSlack);
+}
+
+TWindowPoint TWindowProjection::ProjectWithin(const GLfloat position[3],
+                                              const TWindowBox& box) const {
+  if (!box.Known) return {};
+  const TClipPoint p = ToClip(M, position[0], position[1], position[2]);
+  return AtNormalised(p.X / p.W, p.Y / p.W, box.Slack);
+}
+
+TWindowPoint TWindowProjection::AtNormalised(double x, double y, double slack) const {
+  TWindowPoint out;
   out.X = ViewportX + HalfWidth * (x + 1);
   out.Y = ViewportY + HalfHeight * (y + 1);
-  out.Slack = std::max(slackX, slackY) + SnapSlack;
-  out.Known = std::isfinite(out.Slack);
+  out.Slack = slack;
+  out.Known = std::isfinite(out.X) && std::isfinite(out.Y) && std::isfinite(out.Slack);
   if (!out.Known) return out;
   // Pixel centres sit at half-integer window coordinates. Within the clip-free reach the window
   // coordinates are small enough for an int.

@@ -46,8 +46,13 @@ class TWindowProjection {
   TWindowPoint Project(const GLfloat position[3]) const;
   // The box around everything in the world box from `low` to `high`.
   TWindowBox Project(const double low[3], const double high[3]) const;
+  // A vertex inside the world box that gave `box`: the box's bounds hold for it, which spares
+  // working them out again.
+  TWindowPoint ProjectWithin(const GLfloat position[3], const TWindowBox& box) const;
 
  private:
+  TWindowPoint AtNormalised(double x, double y, double slack) const;
+
   double M[16] = {};     // projection * model-view, column-major
   double Error[4] = {};  // how far GL's float arithmetic may take each clip coordinate
   double ViewportX = 0, ViewportY = 0, HalfWidth = 0, HalfHeight = 0;

@@ -99,7 +99,8 @@ void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
   // drawing them). Only the shapes in between are looked at triangle by triangle.
   constexpr int ManyCentres = 64;
   if (span.IndexCount == 0) return;
-  const int centres = PixelCentresIn(projection.Project(span.Low, span.High), ManyCentres);
+  const TWindowBox box = projection.Project(span.Low, span.High);
+  const int centres = PixelCentresIn(box, ManyCentres);
   if (centres == 0) return;
   const GLuint* indices = Indices.data() + span.FirstIndex;
   if (centres >= ManyCentres) {
@@ -109,7 +110,7 @@ void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
   }
   OnWindow.resize(std::max(OnWindow.size(), span.FirstVertex + span.VertexCount));
   for (std::size_t v = span.FirstVertex; v < span.FirstVertex + span.VertexCount; ++v) {
-    OnWindow[v] = projection.Project(Vertices[v].Position);
+    OnWindow[v] = projection.ProjectWithin(Vertices[v].Position, box);
   }
   for (std::size_t i = 0; i + 2 < span.IndexCount; i += 3) {
     const GLuint a = indices[i], b = indices[i + 1], c = indices[i + 2];

@@ -60,6 +60,22 @@ class PixelCoverageTest : public GlTest {
                                   projection.Project(t[2].data()));
   }
 
+  // The same, with the vertices placed through the world box around them, as batches do.
+  static bool MayCoverWithinItsBox(const TTriangle& t) {
+    double reach = 0, low[3], high[3];
+    for (int a = 0; a < 3; ++a) {
+      low[a] = std::min({t[0][a], t[1][a], t[2][a]});
+      high[a] = std::max({t[0][a], t[1][a], t[2][a]});
+      reach = std::max({reach, std::fabs(low[a]), std::fabs(high[a])});
+    }
+    const TWindowProjection projection = TWindowProjection::Current(reach);
+    const TWindowBox box = projection.Project(low, high);
+    if (!box.Known) return true;
+    return TriangleMayCoverAPixel(projection.ProjectWithin(t[0].data(), box),
+                                  projection.ProjectWithin(t[1].data(), box),
+                                  projection.ProjectWithin(t[2].data(), box));
+  }
+
   // Whether GL writes any pixel for the triangle alone.
   static bool Draws(const TTriangle& t) {
     glClearColor(0, 0, 0, 0);
@@ -111,6 +127,8 @@ TEST_F(PixelCoverageTest, NoTriangleMesaDrawsIsReportedEmpty) {
     const bool draws = Draws(t);
     if (draws) {
       EXPECT_TRUE(may) << "case " << i << ": Mesa draws a triangle reported empty";
+      EXPECT_TRUE(MayCoverWithinItsBox(t))
+          << "case " << i << ": Mesa draws a triangle reported empty through its box";
     } else {
       ++drawnNothing;
     }
