@@ -80,12 +80,29 @@ expect_same_halves() {
     fail "the two monitors do not show the same picture ($(differing_share) of pixels differ)"
 }
 
-# expect_different_halves: the two halves are different pictures, frame after frame.
+# left_flat: the left monitor shows next to nothing but one flat colour (it hardly differs from
+# itself moved 10 pixels down and right), as fogged water with nothing near in view does. The
+# run's seed is random, and on such a start every view looks alike, so a read of it tells
+# nothing about the arrangement.
+left_flat() {
+  awk -v s="$("$PROBE" differ root 1270 710 0 0 10 10 | cut -d' ' -f2)" 'BEGIN { exit !(s < 0.005) }'
+}
+
+# expect_different_halves: the two halves are different pictures, frame after frame (five
+# frames that show more than a flat colour; a minute of flat reads is not held against it).
 expect_different_halves() {
-  local i before
-  for i in 1 2 3 4 5; do
-    ! halves_alike ||
-      fail "the two monitors show the same picture (only $(differing_share) of pixels differ)"
+  local shown=0 flat=0 before
+  while [ "$shown" -lt 5 ]; do
+    if halves_alike; then
+      left_flat ||
+        fail "the two monitors show the same picture (only $(differing_share) of pixels differ)"
+      flat=$((flat + 1))
+      # A minute of flat water: nothing here can tell the views apart.
+      [ "$flat" -lt 60 ] || return 0
+      sleep 1
+      continue
+    fi
+    shown=$((shown + 1))
     before=$(half_checksum "$LEFT")
     wait_for 60 half_changes "$LEFT" "$before" || fail "the monitor at $LEFT stands still"
   done
