@@ -37,20 +37,21 @@ void TVertexBatch::Add(const TQuadricShape& shape, const TModelTransform& place,
   TShapeSpan span{Vertices.size(), shape.Vertices.size(), Indices.size(), 0, {}, {}};
   Vertices.resize(Vertices.size() + shape.Vertices.size());
   TVertex* out = &Vertices[span.FirstVertex];
+  for (int a = 0; a < 3; ++a) {
+    span.Low[a] = HUGE_VAL;
+    span.High[a] = -HUGE_VAL;
+  }
   for (const TQuadricVertex& v : shape.Vertices) {
     Place(place, v.Position, out->Position);
     Turn(normals, v.Normal, out->Normal);
     out->TexCoord[0] = v.TexCoord[0];
     out->TexCoord[1] = v.TexCoord[1];
     out->Colour = colour.value_or(TVector4f{});
-    ++out;
-  }
-  for (int a = 0; a < 3; ++a) span.Low[a] = span.High[a] = Vertices[span.FirstVertex].Position[a];
-  for (std::size_t v = span.FirstVertex; v < Vertices.size(); ++v) {
     for (int a = 0; a < 3; ++a) {
-      span.Low[a] = std::min(span.Low[a], double{Vertices[v].Position[a]});
-      span.High[a] = std::max(span.High[a], double{Vertices[v].Position[a]});
+      span.Low[a] = std::min(span.Low[a], double{out->Position[a]});
+      span.High[a] = std::max(span.High[a], double{out->Position[a]});
     }
+    ++out;
   }
   // Quad k of a strip has the strip's vertices 2k, 2k+1, 2k+3, 2k+2 at its corners; the
   // rasteriser cuts it into (2k, 2k+1, 2k+3) and (2k+2, 2k, 2k+3), and the vertex order within
