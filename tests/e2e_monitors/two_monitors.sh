@@ -55,14 +55,16 @@ half_checksum() { "$PROBE" pixels root $1 | cut -d' ' -f1; }
 half_brightness() { "$PROBE" pixels root $1 | cut -d' ' -f2; }
 half_lit() { awk -v b="$(half_brightness "$1")" 'BEGIN { exit !(b > 1) }'; }
 half_changes() { [ "$(half_checksum "$1")" != "$2" ]; }
-# differing_share: the share of pixels (0..1) in which the two halves differ.
-differing_share() { "$PROBE" differ root 1280 720 0 0 1280 0 | cut -d' ' -f2; }
+# halves_read: from one read of the screen, the share of pixels (0..1) in which the two halves
+# differ and the share in which the left half differs from itself moved 10 pixels.
+halves_read() { "$PROBE" halves root 1280 720; }
 # The same view drawn at another place in the window may still put the odd edge pixel of a thin
 # line or a tiny sprite elsewhere (rounding at another viewport offset): "the same picture"
-# allows 1 in 200 pixels to differ. A read that catches a frame arriving sees the halves differ
-# more, whatever the arrangement; two different views never come out alike. (How much two
-# different views differ depends on the scene: over flat water, only the creatures do.)
-halves_alike() { awk -v s="$(differing_share)" 'BEGIN { exit !(s < 0.005) }'; }
+# allows 1 in 200 pixels to differ. Two different views never come out alike, unless the view
+# is next to one flat colour (fogged water with nothing near in view; the seed is random), where
+# every view looks alike and a read tells nothing about the arrangement.
+alike() { awk -v s="$1" 'BEGIN { exit !(s < 0.005) }'; }
+halves_alike() { alike "$(halves_read | cut -d' ' -f1)"; }
 
 # expect_both_halves_drawn: each monitor's half shows the scene (not black) and changes.
 expect_both_halves_drawn() {
@@ -77,27 +79,21 @@ expect_both_halves_drawn() {
 # expect_same_halves: the two halves show the same picture, at least in one of a few reads.
 expect_same_halves() {
   wait_for 30 halves_alike ||
-    fail "the two monitors do not show the same picture ($(differing_share) of pixels differ)"
-}
-
-# left_flat: the left monitor shows next to nothing but one flat colour (it hardly differs from
-# itself moved 10 pixels down and right), as fogged water with nothing near in view does. The
-# run's seed is random, and on such a start every view looks alike, so a read of it tells
-# nothing about the arrangement.
-left_flat() {
-  awk -v s="$("$PROBE" differ root 1270 710 0 0 10 10 | cut -d' ' -f2)" 'BEGIN { exit !(s < 0.005) }'
+    fail "the two monitors do not show the same picture ($(halves_read | cut -d' ' -f1) of pixels differ)"
 }
 
 # expect_different_halves: the two halves are different pictures, frame after frame (five
-# frames that show more than a flat colour; a minute of flat reads is not held against it).
+# reads that show more than a flat colour; a minute of flat reads is not held against it).
 expect_different_halves() {
-  local shown=0 flat=0 before
+  local shown=0 flat=0 shares between left_self before
   while [ "$shown" -lt 5 ]; do
-    if halves_alike; then
-      left_flat ||
-        fail "the two monitors show the same picture (only $(differing_share) of pixels differ)"
+    shares=$(halves_read) || fail "could not read the screen"
+    between=${shares% *}
+    left_self=${shares#* }
+    if alike "$between"; then
+      alike "$left_self" ||
+        fail "the two monitors show the same picture (only $between of pixels differ)"
       flat=$((flat + 1))
-      # A minute of flat water: nothing here can tell the views apart.
       [ "$flat" -lt 60 ] || return 0
       sleep 1
       continue

@@ -6,8 +6,9 @@
 //   x11_probe close ID       asks a window to close, as a close box does (WM_DELETE_WINDOW)
 //   x11_probe pixels ID      checksum and mean brightness (0..255) of a window's contents
 //   x11_probe pixels ID X Y W H   the same of the W x H part of it at X,Y (window coordinates)
-//   x11_probe differ ID W H X1 Y1 X2 Y2   how many pixels of the W x H parts of a window at
-//                            X1,Y1 and X2,Y2 differ, and the share of them (0..1)
+//   x11_probe halves ID W H  from one read of the 2W x H part at the window's origin: the
+//                            share (0..1) of pixels in which its two halves differ, and the
+//                            share in which the left half differs from itself moved 10 pixels
 //   x11_probe top            the topmost mapped window: id, x, y, width, height,
 //                            override-redirect (1 or 0)
 //   x11_probe geometry ID    x, y, width, height (in root coordinates) and the window's parent
@@ -88,21 +89,30 @@ int Pixels(Window window, int x, int y, int width, int height) {
   return 0;
 }
 
-int Differ(Window window, int width, int height, int x1, int y1, int x2, int y2) {
-  XImage* first = XGetImage(display, window, x1, y1, width, height, AllPlanes, ZPixmap);
-  XImage* second = XGetImage(display, window, x2, y2, width, height, AllPlanes, ZPixmap);
+// Share (0..1) of the W x H pixels at x1,y1 and x2,y2 of one image that differ.
+double DifferingShare(XImage* image, int width, int height, int x1, int y1, int x2, int y2) {
   long differing = 0;
-  if (first && second) {
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        differing += XGetPixel(first, x, y) != XGetPixel(second, x, y);
-      }
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      differing += XGetPixel(image, x1 + x, y1 + y) != XGetPixel(image, x2 + x, y2 + y);
     }
   }
-  if (first) XDestroyImage(first);
-  if (!second) return 1;
-  XDestroyImage(second);
-  std::printf("%ld %.6f\n", differing, differing / (static_cast<double>(width) * height));
+  return differing / (static_cast<double>(width) * height);
+}
+
+// Compares the left and right W x H halves of the 2W x H part at the window's origin, both
+// from one read so that a frame arriving between two reads cannot make them differ, and the
+// left half with itself moved 10 pixels down and right (next to 0 when it is one flat colour).
+int Halves(Window window, int width, int height) {
+  constexpr int kShift = 10;
+  if (width <= kShift || height <= kShift) return 2;
+  XImage* image = XGetImage(display, window, 0, 0, 2 * width, height, AllPlanes, ZPixmap);
+  if (!image) return 1;
+  const double between = DifferingShare(image, width, height, 0, 0, width, 0);
+  const double flat =
+      DifferingShare(image, width - kShift, height - kShift, 0, 0, kShift, kShift);
+  XDestroyImage(image);
+  std::printf("%.6f %.6f\n", between, flat);
   return 0;
 }
 
@@ -197,7 +207,7 @@ int CloseRequest(Window window) {
 
 int Usage() {
   std::fprintf(stderr, "usage: x11_probe create W H | destroy ID | close ID | "
-                       "pixels ID [X Y W H] | differ ID W H X1 Y1 X2 Y2 | top | geometry ID | "
+                       "pixels ID [X Y W H] | halves ID W H | top | geometry ID | "
                        "children ID | resize ID W H | grabbed | cursor\n");
   return 2;
 }
@@ -227,10 +237,8 @@ int main(int argc, char** argv) {
   } else if (command == "pixels" && argc == 7) {
     status = Pixels(ParseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                     std::atoi(argv[5]), std::atoi(argv[6]));
-  } else if (command == "differ" && argc == 9) {
-    status = Differ(ParseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                    std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]),
-                    std::atoi(argv[8]));
+  } else if (command == "halves" && argc == 5) {
+    status = Halves(ParseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
   } else if (command == "top" && argc == 2) {
     status = Top();
   } else if (command == "geometry" && argc == 3) {
