@@ -110,6 +110,18 @@ class TWidenedTriangle {
   double Orientation = 1;
 };
 
+// A perspective projection looking down -z in eye space (w = -z) shows a triangle that faces
+// the eye, counter-clockwise as seen from there, counter-clockwise on the window unless its x
+// and y are mirrored; a model-view matrix that mirrors turns it over again.
+int FacingSignOf(const GLdouble p[16], const GLdouble v[16], const GLint viewport[4]) {
+  if (p[3] != 0 || p[7] != 0 || !(p[11] < 0) || viewport[2] <= 0 || viewport[3] <= 0) return 0;
+  const double screen = p[0] * p[5] - p[1] * p[4];
+  const double eye = v[0] * (v[5] * v[10] - v[9] * v[6]) - v[4] * (v[1] * v[10] - v[9] * v[2]) +
+                     v[8] * (v[1] * v[6] - v[5] * v[2]);
+  if (!(screen != 0) || !(eye != 0)) return 0;
+  return (screen > 0) == (eye > 0) ? 1 : -1;
+}
+
 }  // namespace
 
 TWindowProjection TWindowProjection::Current(double reach) {
@@ -139,6 +151,7 @@ TWindowProjection TWindowProjection::Current(double reach) {
   result.HalfWidth = viewport[2] / 2.0;
   result.HalfHeight = viewport[3] / 2.0;
   result.UsableForCoverage = PlainFilledPixels();
+  result.Facing = FacingSignOf(p, v, viewport);
   return result;
 }
 
@@ -256,4 +269,17 @@ bool TriangleMayCoverAPixel(const TWindowPoint& a, const TWindowPoint& b, const 
     }
   }
   return false;
+}
+
+bool TriangleShowsItsBack(const TWindowPoint& a, const TWindowPoint& b, const TWindowPoint& c,
+                          int frontSign) {
+  if (frontSign == 0 || !(a.Known && b.Known && c.Known)) return false;
+  const double abX = b.X - a.X, abY = b.Y - a.Y, acX = c.X - a.X, acY = c.Y - a.Y;
+  const double cross = abX * acY - abY * acX;  // twice the signed area
+  // Each corner may lie up to its slack from where GL puts it; that moves the cross product by
+  // at most 2s(|ab| + |ac|) + 4s^2.
+  const double s = std::max(a.Slack, std::max(b.Slack, c.Slack));
+  const double margin =
+      2 * s * (std::sqrt(abX * abX + abY * abY) + std::sqrt(acX * acX + acY * acY)) + 4 * s * s;
+  return frontSign * cross < -margin;
 }

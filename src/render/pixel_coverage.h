@@ -50,6 +50,11 @@ class TWindowProjection {
   // working them out again.
   TWindowPoint ProjectWithin(const GLfloat position[3], const TWindowBox& box) const;
 
+  // The sign of the window orientation (counter-clockwise positive) that a triangle shows when
+  // it faces the eye with its corners counter-clockwise as seen from its front: +1 or -1, or 0
+  // when the matrices are not a plain perspective view and no side can be named.
+  int FacingSign() const { return Facing; }
+
  private:
   TWindowPoint AtNormalised(double x, double y, double slack) const;
 
@@ -57,7 +62,14 @@ class TWindowProjection {
   double Error[4] = {};  // how far GL's float arithmetic may take each clip coordinate
   double ViewportX = 0, ViewportY = 0, HalfWidth = 0, HalfHeight = 0;
   bool UsableForCoverage = false;
+  int Facing = 0;
 };
+
+// Whether the window triangle a, b, c is turned so that GL shows its back (orientation opposite
+// to `frontSign`) wherever within their slack GL places its corners; false when it is near
+// edge-on, or for a vertex not known.
+bool TriangleShowsItsBack(const TWindowPoint& a, const TWindowPoint& b, const TWindowPoint& c,
+                          int frontSign);
 
 // How many pixel centres the box may hold, counted up to `cap` (an unknown box holds `cap`).
 int PixelCentresIn(const TWindowBox& box, int cap);

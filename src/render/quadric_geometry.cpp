@@ -1,6 +1,8 @@
 #include "render/quadric_geometry.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 // Every intermediate below has the type GLU gives it (floats, with some products and sums taken
 // in double and then rounded to float), so that the vertices come out bit for bit as GLU's.
@@ -12,6 +14,28 @@ constexpr double Pi = 3.14159265358979323846;
 
 TQuadricVertex Vertex(float x, float y, float z, float nx, float ny, float nz, float s, float t) {
   return {{x, y, z}, {nx, ny, nz}, {s, t}};
+}
+
+// Fills Distinct and Triangles from the strips.
+void IndexTriangles(TQuadricShape& shape) {
+  std::vector<std::uint32_t> slot(shape.Vertices.size());
+  for (std::size_t i = 0; i < shape.Vertices.size(); ++i) {
+    const TQuadricVertex& v = shape.Vertices[i];
+    std::size_t d = 0;
+    while (d < shape.Distinct.size() &&
+           std::memcmp(&shape.Distinct[d], &v, sizeof(TQuadricVertex)) != 0) {
+      ++d;
+    }
+    if (d == shape.Distinct.size()) shape.Distinct.push_back(v);
+    slot[i] = static_cast<std::uint32_t>(d);
+  }
+  const std::size_t length = static_cast<std::size_t>(shape.StripLength);
+  for (std::size_t strip = 0; strip + length <= shape.Vertices.size(); strip += length) {
+    for (std::size_t v = strip; v + 3 < strip + length; v += 2) {
+      shape.Triangles.insert(shape.Triangles.end(), {slot[v], slot[v + 1], slot[v + 3],
+                                                     slot[v + 2], slot[v], slot[v + 3]});
+    }
+  }
 }
 
 }  // namespace
@@ -61,6 +85,7 @@ TQuadricShape CylinderGeometry(double base, double top, double height, int slice
           Vertex(radiusHigh * sines[i], radiusHigh * cosines[i], zHigh, nx, ny, zNormal, s, tHigh));
     }
   }
+  IndexTriangles(shape);
   return shape;
 }
 
@@ -112,5 +137,7 @@ TQuadricShape SphereGeometry(double radius, int slices, int stacks) {
                                       s, tNear));
     }
   }
+  shape.Closed = true;
+  IndexTriangles(shape);
   return shape;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "render/hidden_backs.h"
 #include "render/view_volume.h"
 
 namespace {
@@ -21,27 +22,38 @@ void Turn(const TNormalTransform& t, const float in[3], GLfloat out[3]) {
   }
 }
 
+int SignOfDeterminant(const TModelTransform& t) {
+  const auto& m = t.M;
+  const double d = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                   m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                   m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  return d > 0 ? 1 : d < 0 ? -1 : 0;
+}
+
 }  // namespace
 
 void TVertexBatch::Clear() {
   Vertices.clear();
   Indices.clear();
   Shapes.clear();
+  LowestAlpha = 1;
 }
 
 void TVertexBatch::Add(const TQuadricShape& shape, const TModelTransform& place,
                        std::optional<TVector4f> colour) {
   if (shape.Vertices.empty()) return;
   Coloured = colour.has_value();
+  if (Coloured && !(colour->w >= LowestAlpha)) LowestAlpha = colour->w;  // NaN stays NaN
   const TNormalTransform normals = NormalTransformOf(place);
-  TShapeSpan span{Vertices.size(), shape.Vertices.size(), Indices.size(), 0, {}, {}};
-  Vertices.resize(Vertices.size() + shape.Vertices.size());
+  TShapeSpan span{Vertices.size(), shape.Distinct.size(), Indices.size(), 0, {}, {},
+                  shape.Closed ? SignOfDeterminant(place) : 0};
+  Vertices.resize(Vertices.size() + shape.Distinct.size());
   TVertex* out = &Vertices[span.FirstVertex];
   for (int a = 0; a < 3; ++a) {
     span.Low[a] = HUGE_VAL;
     span.High[a] = -HUGE_VAL;
   }
-  for (const TQuadricVertex& v : shape.Vertices) {
+  for (const TQuadricVertex& v : shape.Distinct) {
     Place(place, v.Position, out->Position);
     Turn(normals, v.Normal, out->Normal);
     out->TexCoord[0] = v.TexCoord[0];
@@ -53,17 +65,9 @@ void TVertexBatch::Add(const TQuadricShape& shape, const TModelTransform& place,
     }
     ++out;
   }
-  // Quad k of a strip has the strip's vertices 2k, 2k+1, 2k+3, 2k+2 at its corners; the
-  // rasteriser cuts it into (2k, 2k+1, 2k+3) and (2k+2, 2k, 2k+3), and the vertex order within
-  // each triangle decides how its colours are interpolated, so it is kept as well.
-  const auto length = static_cast<GLuint>(shape.StripLength);
+  // The triangles in the order and with the corner order GL gives them when it cuts the strips.
   const auto first = static_cast<GLuint>(span.FirstVertex);
-  const auto count = static_cast<GLuint>(shape.Vertices.size());
-  for (GLuint strip = first; strip < first + count; strip += length) {
-    for (GLuint v = strip; v + 3 < strip + length; v += 2) {
-      Indices.insert(Indices.end(), {v, v + 1, v + 3, v + 2, v, v + 3});
-    }
-  }
+  for (const std::uint32_t v : shape.Triangles) Indices.push_back(first + v);
   span.IndexCount = Indices.size() - span.FirstIndex;
   Shapes.push_back(span);
   const TQuadricVertex& last = shape.Vertices.back();
@@ -83,9 +87,11 @@ void TVertexBatch::KeepTrianglesThatMayShow() {
   }
   const TWindowProjection projection = TWindowProjection::Current(reach);
   const bool usable = projection.Usable() && std::isfinite(reach);
+  const bool backsHidden = usable && projection.FacingSign() != 0 &&
+                           NearestFragmentsReplaceFarther(Coloured, LowestAlpha);
   for (const TShapeSpan& span : Shapes) {
     if (usable) {
-      KeepShapeTrianglesThatMayShow(span, projection);
+      KeepShapeTrianglesThatMayShow(span, projection, backsHidden);
     } else {
       std::copy_n(Indices.data() + span.FirstIndex, span.IndexCount, Drawn.data() + DrawnCount);
       DrawnCount += span.IndexCount;
@@ -94,7 +100,8 @@ void TVertexBatch::KeepTrianglesThatMayShow() {
 }
 
 void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
-                                                 const TWindowProjection& projection) {
+                                                 const TWindowProjection& projection,
+                                                 bool backsHidden) {
   // A shape wholly between pixel centres draws nothing; one that spans many pixels is drawn
   // whole (its triangles are seldom smaller than a pixel, and testing them costs more than
   // drawing them). Only the shapes in between are looked at triangle by triangle.
@@ -104,7 +111,10 @@ void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
   const int centres = PixelCentresIn(box, ManyCentres);
   if (centres == 0) return;
   const GLuint* indices = Indices.data() + span.FirstIndex;
-  if (centres >= ManyCentres) {
+  // A closed shape wholly between the near and far planes is seen from outside, and GL clips
+  // nothing off its front.
+  const int front = backsHidden && box.Known ? span.Outside * projection.FacingSign() : 0;
+  if (centres >= ManyCentres && front == 0) {
     std::copy_n(indices, span.IndexCount, Drawn.data() + DrawnCount);
     DrawnCount += span.IndexCount;
     return;
@@ -115,7 +125,9 @@ void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
   }
   for (std::size_t i = 0; i + 2 < span.IndexCount; i += 3) {
     const GLuint a = indices[i], b = indices[i + 1], c = indices[i + 2];
-    if (!TriangleMayCoverAPixel(OnWindow[a], OnWindow[b], OnWindow[c])) continue;
+    if (centres < ManyCentres && !TriangleMayCoverAPixel(OnWindow[a], OnWindow[b], OnWindow[c]))
+      continue;
+    if (TriangleShowsItsBack(OnWindow[a], OnWindow[b], OnWindow[c], front)) continue;
     Drawn[DrawnCount++] = a;
     Drawn[DrawnCount++] = b;
     Drawn[DrawnCount++] = c;
@@ -131,6 +143,7 @@ void TVertexBatch::Draw() {
     indices = Drawn.data();
     indexCount = DrawnCount;
   }
+  LastTrianglesDrawn = indexCount / 3;
   constexpr GLsizei stride = sizeof(TVertex);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_NORMAL_ARRAY);

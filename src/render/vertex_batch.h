@@ -35,8 +35,12 @@ class TVertexBatch {
   // Draws everything added, then leaves the normal and texture coordinate of the last vertex
   // current, in the last shape's own coordinates, as drawing the shapes one by one would. The
   // batch keeps its contents. While view culling is on, triangles that cover no pixel centre
-  // are left out: they would draw nothing.
+  // are left out: they would draw nothing; so are, while the depth test lets only the nearest
+  // opaque fragment through, the triangles of a closed shape that turn their back to the eye:
+  // the shape's own front hides them.
   void Draw();
+  // The triangles the last Draw handed to GL.
+  std::size_t TrianglesDrawn() const { return LastTrianglesDrawn; }
 
  private:
   struct TVertex {
@@ -49,11 +53,15 @@ class TVertexBatch {
   struct TShapeSpan {
     std::size_t FirstVertex, VertexCount, FirstIndex, IndexCount;
     double Low[3], High[3];
+    // For a closed shape, +1 when its placing keeps the outside counter-clockwise and -1 when
+    // it mirrors it; 0 for an open shape, whose back may show.
+    int Outside;
   };
 
   // Fills Drawn with the triangles that may cover a pixel centre under GL's current matrices.
   void KeepTrianglesThatMayShow();
-  void KeepShapeTrianglesThatMayShow(const TShapeSpan& span, const TWindowProjection& projection);
+  void KeepShapeTrianglesThatMayShow(const TShapeSpan& span, const TWindowProjection& projection,
+                                     bool backsHidden);
 
   std::vector<TVertex> Vertices;
   std::vector<GLuint> Indices;
@@ -63,6 +71,8 @@ class TVertexBatch {
   std::vector<GLuint> Drawn;
   std::size_t DrawnCount = 0;
   bool Coloured = false;
+  float LowestAlpha = 1;  // of the vertex colours
+  std::size_t LastTrianglesDrawn = 0;
   GLfloat LastNormal[3] = {0, 0, 1};
   GLfloat LastTexCoord[2] = {0, 0};
 };

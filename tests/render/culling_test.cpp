@@ -1,6 +1,7 @@
 // Skipping what lies wholly outside the view must never change the picture: every scene here
 // puts something across an edge of the view, its centre outside and a part of it inside, and
-// the frame drawn with culling must equal, pixel for pixel, the frame drawn without.
+// the frame drawn with culling must equal, pixel for pixel, the frame drawn without. Leaving out
+// hidden backs, which may settle a depth tie on an outline differently, is held to its own test.
 
 #include <GL/gl.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "gl_fixture.h"
+#include "render/hidden_backs.h"
 #include "render/renderer.h"
 #include "host/world_tick.h"
 #include "render/view_volume.h"
@@ -130,7 +132,11 @@ void PrintTo(const TCullCase& c, std::ostream* os) { *os << c.Name; }
 
 class CullingTest : public GlTest, public ::testing::WithParamInterface<TCullCase> {
  protected:
-  void TearDown() override { SetViewCulling(true); }
+  void SetUp() override { SetBackRemoval(false); }
+  void TearDown() override {
+    SetViewCulling(true);
+    SetBackRemoval(true);
+  }
 };
 
 }  // namespace
@@ -161,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, CullingTest,
 
 // A lived-in world at the largest settings, seen over several frames as the camera moves.
 TEST_F(GlTest, CullingLeavesBusyFramesUnchanged) {
+  SetBackRemoval(false);
   StartWorld(6, {{"MaxWezy", 10}, {"MaxDlWezy", 300}, {"MaxRobakow", 100}, {"DymCoKtory", 10}});
   for (int t = 0; t < 4000; ++t) WorldTick();
   for (int f = 0; f < 3; ++f) {
@@ -171,4 +178,5 @@ TEST_F(GlTest, CullingLeavesBusyFramesUnchanged) {
     const TRgbImage culled = RenderPicture();
     EXPECT_EQ(culled.Pixels, whole.Pixels) << "frame " << f;
   }
+  SetBackRemoval(true);
 }

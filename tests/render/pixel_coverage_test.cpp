@@ -169,6 +169,39 @@ TEST_F(PixelCoverageTest, TrianglesAgainstPixelCentres) {
   }
 }
 
+// Which side a window triangle turns to the eye, counter-clockwise being the front: only a
+// triangle whose back shows wherever within their slack GL puts its corners counts as turned
+// away.
+TEST(TriangleShowsItsBack, OnlyWhenNoCornerWithinItsSlackCouldTurnIt) {
+  struct TCase {
+    const char* Name;
+    double X[3], Y[3];
+    double Slack;
+    int FrontSign;
+    bool Back;
+  } cases[] = {
+      {"counter-clockwise", {0, 10, 0}, {0, 0, 10}, 0.1, 1, false},
+      {"clockwise", {0, 0, 10}, {0, 10, 0}, 0.1, 1, true},
+      {"clockwise with the front mirrored", {0, 0, 10}, {0, 10, 0}, 0.1, -1, false},
+      {"counter-clockwise with the front mirrored", {0, 10, 0}, {0, 0, 10}, 0.1, -1, true},
+      {"clockwise but near edge-on", {0, 5, 10}, {0, 0.02, 0}, 0.1, 1, false},
+      {"clockwise and thin, beyond the slack", {0, 5, 10}, {0, 1, 0}, 0.1, 1, true},
+      {"no side named", {0, 0, 10}, {0, 10, 0}, 0.1, 0, false},
+  };
+  for (const TCase& c : cases) {
+    TWindowPoint p[3];
+    for (int i = 0; i < 3; ++i) {
+      p[i].X = c.X[i];
+      p[i].Y = c.Y[i];
+      p[i].Slack = c.Slack;
+      p[i].Known = true;
+    }
+    EXPECT_EQ(TriangleShowsItsBack(p[0], p[1], p[2], c.FrontSign), c.Back) << c.Name;
+    p[1].Known = false;
+    EXPECT_FALSE(TriangleShowsItsBack(p[0], p[1], p[2], c.FrontSign)) << c.Name << ", unknown";
+  }
+}
+
 TEST_F(PixelCoverageTest, TrianglesGlClipsAreKept) {
   const TVertex far = AtWindow(10.1, 20.6, 0.99), farRight = AtWindow(10.3, 20.7, 0.99);
   // Behind the eye: the camera looks from (612.3, 148.7, -341.9) toward smaller x.

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -178,4 +179,35 @@ TEST(QuadricGeometry, ShapesGluRefusesAreEmpty) {
   EXPECT_TRUE(SphereGeometry(-1, 6, 6).Vertices.empty()) << "negative radius";
   EXPECT_EQ(CylinderGeometry(1, 0.2, 1, 3, 1).Vertices.size(), 8u);
   EXPECT_EQ(SphereGeometry(1, 6, 6).Vertices.size(), 84u);
+}
+
+// The shared-vertex triangles are the strips' triangles, corner for corner and in GL's order,
+// each distinct vertex listed once.
+TEST(QuadricGeometry, TrianglesOverDistinctVerticesAreTheStripsTriangles) {
+  for (const TQuadricShape& shape :
+       {SphereGeometry(1, 6, 6), SphereGeometry(2.5, 12, 10), CylinderGeometry(0.4, 0.1, 3, 3, 2)}) {
+    std::vector<TQuadricVertex> fromStrips;
+    const std::size_t length = static_cast<std::size_t>(shape.StripLength);
+    for (std::size_t strip = 0; strip < shape.Vertices.size(); strip += length) {
+      for (std::size_t v = strip; v + 3 < strip + length; v += 2) {
+        for (std::size_t corner : {v, v + 1, v + 3, v + 2, v, v + 3}) {
+          fromStrips.push_back(shape.Vertices[corner]);
+        }
+      }
+    }
+    ASSERT_EQ(shape.Triangles.size(), fromStrips.size());
+    for (std::size_t i = 0; i < fromStrips.size(); ++i) {
+      ASSERT_LT(shape.Triangles[i], shape.Distinct.size());
+      EXPECT_EQ(std::memcmp(&shape.Distinct[shape.Triangles[i]], &fromStrips[i],
+                            sizeof(TQuadricVertex)),
+                0)
+          << "corner " << i;
+    }
+    for (std::size_t a = 0; a < shape.Distinct.size(); ++a) {
+      for (std::size_t b = a + 1; b < shape.Distinct.size(); ++b) {
+        EXPECT_NE(std::memcmp(&shape.Distinct[a], &shape.Distinct[b], sizeof(TQuadricVertex)), 0);
+      }
+    }
+  }
+  EXPECT_LT(SphereGeometry(1, 6, 6).Distinct.size(), 60u) << "neighbouring rings are shared";
 }
