@@ -16,10 +16,12 @@
 
 inline constexpr float NearlyOpaqueAlpha = 254.0f / 255.0f;
 
-// Whether fragments of a draw whose vertex colours' alphas are all at least `lowestAlpha` (with
-// `coloured` false: a draw without vertex colours) take the place of anything farther at their
-// pixel under GL's current state. False while SetBackRemoval(false) is in force.
-bool NearestFragmentsReplaceFarther(bool coloured, float lowestAlpha);
+// The least alpha of a closed shape's vertex colours at which, under GL's current state, each of
+// its fragments takes the place of anything farther at its pixel, so that its back is hidden:
+// 0 when nothing blends, NearlyOpaqueAlpha when blending by source alpha takes the alpha from
+// the vertex colours, and above 1 when no alpha will do (or, with `coloured` false, when the
+// draw has no vertex colours and blends). Above 1 too while SetBackRemoval(false) is in force.
+float AlphaThatHidesBacks(bool coloured);
 
 // On by default; off draws every triangle as given, for comparison.
 void SetBackRemoval(bool on);

@@ -36,17 +36,15 @@ void TVertexBatch::Clear() {
   Vertices.clear();
   Indices.clear();
   Shapes.clear();
-  LowestAlpha = 1;
 }
 
 void TVertexBatch::Add(const TQuadricShape& shape, const TModelTransform& place,
                        std::optional<TVector4f> colour) {
   if (shape.Vertices.empty()) return;
   Coloured = colour.has_value();
-  if (Coloured && !(colour->w >= LowestAlpha)) LowestAlpha = colour->w;  // NaN stays NaN
   const TNormalTransform normals = NormalTransformOf(place);
   TShapeSpan span{Vertices.size(), shape.Distinct.size(), Indices.size(), 0, {}, {},
-                  shape.Closed ? SignOfDeterminant(place) : 0};
+                  shape.Closed ? SignOfDeterminant(place) : 0, colour ? colour->w : 1.0f};
   Vertices.resize(Vertices.size() + shape.Distinct.size());
   TVertex* out = &Vertices[span.FirstVertex];
   for (int a = 0; a < 3; ++a) {
@@ -87,11 +85,11 @@ void TVertexBatch::KeepTrianglesThatMayShow() {
   }
   const TWindowProjection projection = TWindowProjection::Current(reach);
   const bool usable = projection.Usable() && std::isfinite(reach);
-  const bool backsHidden = usable && projection.FacingSign() != 0 &&
-                           NearestFragmentsReplaceFarther(Coloured, LowestAlpha);
+  const float hidingAlpha =
+      usable && projection.FacingSign() != 0 ? AlphaThatHidesBacks(Coloured) : 2.0f;
   for (const TShapeSpan& span : Shapes) {
     if (usable) {
-      KeepShapeTrianglesThatMayShow(span, projection, backsHidden);
+      KeepShapeTrianglesThatMayShow(span, projection, hidingAlpha);
     } else {
       std::copy_n(Indices.data() + span.FirstIndex, span.IndexCount, Drawn.data() + DrawnCount);
       DrawnCount += span.IndexCount;
@@ -101,7 +99,7 @@ void TVertexBatch::KeepTrianglesThatMayShow() {
 
 void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
                                                  const TWindowProjection& projection,
-                                                 bool backsHidden) {
+                                                 float hidingAlpha) {
   // A shape wholly between pixel centres draws nothing; one that spans many pixels is drawn
   // whole (its triangles are seldom smaller than a pixel, and testing them costs more than
   // drawing them). Only the shapes in between are looked at triangle by triangle.
@@ -113,7 +111,8 @@ void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
   const GLuint* indices = Indices.data() + span.FirstIndex;
   // A closed shape wholly between the near and far planes is seen from outside, and GL clips
   // nothing off its front.
-  const int front = backsHidden && box.Known ? span.Outside * projection.FacingSign() : 0;
+  const bool backHidden = span.Alpha >= hidingAlpha && box.Known;  // NaN: not hidden
+  const int front = backHidden ? span.Outside * projection.FacingSign() : 0;
   if (centres >= ManyCentres && front == 0) {
     std::copy_n(indices, span.IndexCount, Drawn.data() + DrawnCount);
     DrawnCount += span.IndexCount;

@@ -56,12 +56,13 @@ class TVertexBatch {
     // For a closed shape, +1 when its placing keeps the outside counter-clockwise and -1 when
     // it mirrors it; 0 for an open shape, whose back may show.
     int Outside;
+    float Alpha;  // of its vertex colour; 1 without one
   };
 
   // Fills Drawn with the triangles that may cover a pixel centre under GL's current matrices.
   void KeepTrianglesThatMayShow();
   void KeepShapeTrianglesThatMayShow(const TShapeSpan& span, const TWindowProjection& projection,
-                                     bool backsHidden);
+                                     float hidingAlpha);
 
   std::vector<TVertex> Vertices;
   std::vector<GLuint> Indices;
@@ -71,7 +72,6 @@ class TVertexBatch {
   std::vector<GLuint> Drawn;
   std::size_t DrawnCount = 0;
   bool Coloured = false;
-  float LowestAlpha = 1;  // of the vertex colours
   std::size_t LastTrianglesDrawn = 0;
   GLfloat LastNormal[3] = {0, 0, 1};
   GLfloat LastTexCoord[2] = {0, 0};
