@@ -277,9 +277,9 @@ bool TriangleShowsItsBack(const TWindowPoint& a, const TWindowPoint& b, const TW
   const double abX = b.X - a.X, abY = b.Y - a.Y, acX = c.X - a.X, acY = c.Y - a.Y;
   const double cross = abX * acY - abY * acX;  // twice the signed area
   // Each corner may lie up to its slack from where GL puts it; that moves the cross product by
-  // at most 2s(|ab| + |ac|) + 4s^2.
+  // at most 2s(|ab| + |ac|) + 4s^2, and the sums of the sides' sizes bound those lengths.
   const double s = std::max(a.Slack, std::max(b.Slack, c.Slack));
-  const double margin =
-      2 * s * (std::sqrt(abX * abX + abY * abY) + std::sqrt(acX * acX + acY * acY)) + 4 * s * s;
+  const double sides = std::fabs(abX) + std::fabs(abY) + std::fabs(acX) + std::fabs(acY);
+  const double margin = 2 * s * sides + 4 * s * s;
   return frontSign * cross < -margin;
 }

@@ -124,9 +124,10 @@ void TVertexBatch::KeepShapeTrianglesThatMayShow(const TShapeSpan& span,
   }
   for (std::size_t i = 0; i + 2 < span.IndexCount; i += 3) {
     const GLuint a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    // The side first: it is the cheaper test, and half a closed shape's triangles fail it.
+    if (TriangleShowsItsBack(OnWindow[a], OnWindow[b], OnWindow[c], front)) continue;
     if (centres < ManyCentres && !TriangleMayCoverAPixel(OnWindow[a], OnWindow[b], OnWindow[c]))
       continue;
-    if (TriangleShowsItsBack(OnWindow[a], OnWindow[b], OnWindow[c], front)) continue;
     Drawn[DrawnCount++] = a;
     Drawn[DrawnCount++] = b;
     Drawn[DrawnCount++] = c;
