@@ -11,6 +11,7 @@
 #include "render/light_shaft_drawing.h"
 #include "render/particle_drawing.h"
 #include "render/projection.h"
+#include "render/sea_floor_drawing.h"
 #include "render/view_volume.h"
 #include "world/world_state.h"
 
@@ -79,8 +80,8 @@ void SetupFrame() {
 
 void DrawScene() {
   SetupFrame();
-  if (ShowFloor) glCallList(FloorList);
-  if (ShowSurface) glCallList(SurfaceList);
+  if (ShowFloor) DrawMeshList(FloorList, *FloorMesh, CameraEye);
+  if (ShowSurface) DrawMeshList(SurfaceList, *SurfaceMesh, CameraEye);
   DrawLightShafts();
   DrawCaterpillars();
   DrawJellyfishes();

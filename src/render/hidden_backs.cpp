@@ -63,3 +63,5 @@ float AlphaThatHidesBacks(bool coloured) {
 }
 
 void SetBackRemoval(bool on) { BackRemoval = on; }
+
+bool BackRemovalOn() { return BackRemoval; }

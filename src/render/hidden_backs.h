@@ -25,3 +25,4 @@ float AlphaThatHidesBacks(bool coloured);
 
 // On by default; off draws every triangle as given, for comparison.
 void SetBackRemoval(bool on);
+bool BackRemovalOn();

@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include "render/hidden_backs.h"
 #include "render/materials.h"
+#include "render/view_layout.h"
 #include "render/texture_loader.h"
 
 namespace {
@@ -23,7 +25,6 @@ void MeshVertex(const TMesh& mesh, int r, int j) {
 }  // namespace
 
 void DrawMesh(const TMesh& mesh) {
-  glDisable(GL_CULL_FACE);
   glCullFace(mesh.IsFloor ? GL_BACK : GL_FRONT);
   TextureOn(TTextureSlot::Waz);  // stretched once over the whole mesh
   glPushMatrix();
@@ -39,4 +40,33 @@ void DrawMesh(const TMesh& mesh) {
   glPopMatrix();
   TextureOff();
   glCullFace(GL_BACK);
+}
+
+bool MeshSeenFromTheWater(const TMesh& mesh, const TVector4f& eye) {
+  // Wider than the rounding of GL's float transforms at the world's size, and than the near
+  // plane's reach, so that GL clips nothing of the water side next to the eye.
+  constexpr double Clearance = 5 * ViewNear;
+  const double last = (MeshSize - 1) * mesh.Step;
+  const double x = eye.x - double{mesh.OriginX}, z = eye.z - double{mesh.OriginZ};
+  if (!(x > Clearance && x < last - Clearance && z > Clearance && z < last - Clearance)) {
+    return false;
+  }
+  for (const auto& row : mesh.Cells) {
+    for (const TMeshCell& cell : row) {
+      const double height = double{mesh.OriginY} + static_cast<float>(cell.Height);
+      const bool waterSide = mesh.IsFloor ? eye.y - height > Clearance : height - eye.y > Clearance;
+      if (!waterSide) return false;  // NaN too
+    }
+  }
+  return true;
+}
+
+void DrawMeshList(GLuint list, const TMesh& mesh, const TVector4f& eye) {
+  if (BackRemovalOn() && MeshSeenFromTheWater(mesh, eye)) {
+    glEnable(GL_CULL_FACE);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+  glCallList(list);
+  glDisable(GL_CULL_FACE);
 }

@@ -1,5 +1,6 @@
 // Batches leave out the triangles of a closed shape that turn their back to the eye, where the
-// shape's own front hides them. Each case draws one shape, lit from the eye's side so that a
+// shape's own front hides them, and the sea floor and the surface leave out their side turned
+// away from the water while the eye sees only the water side. Each case draws one shape, lit from the eye's side so that a
 // front and a back look different, with the leaving-out on and off: where backs are hidden
 // the two pictures agree, and the batch drew about half the triangles; where a back may show
 // (blended, cut by the near plane, an open tube, no depth test) every triangle is drawn.
@@ -7,8 +8,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -20,6 +23,7 @@
 #include "render/hidden_backs.h"
 #include "render/quadric_geometry.h"
 #include "render/renderer.h"
+#include "render/sea_floor_drawing.h"
 #include "render/vertex_batch.h"
 #include "render/view_volume.h"
 
@@ -171,5 +175,50 @@ TEST_F(GlTest, LeavingOutHiddenBacksKeepsBusyFrames) {
     SetBackRemoval(true);
     const TRgbImage drawn = RenderPicture();
     EXPECT_LE(PixelsApart(drawn, whole, 8), TestWidth * TestHeight / 1000) << "frame " << f;
+  }
+}
+
+// The sea floor and the water surface are height fields: an eye over the square that sees the
+// whole floor below it (or the whole surface above it) sees only the water side. Anywhere else
+// (inside a hill, beside the square, or so close that the near plane cuts the water side) the
+// other side may show and nothing is culled.
+TEST(MeshSeenFromTheWater, OnlyFromOverTheSquareWithTheWholeFieldOnTheFarSide) {
+  auto field = [](bool floor) {
+    auto mesh = std::make_unique<TMesh>();
+    mesh->IsFloor = floor;
+    mesh->Step = 10;  // the square runs 490 units from its corner
+    mesh->OriginX = -245;
+    mesh->OriginY = floor ? -100.0f : 100.0f;
+    mesh->OriginZ = -245;
+    for (int i = 0; i < MeshSize; ++i) {
+      for (int j = 0; j < MeshSize; ++j) {
+        // A hill (or a dip) 30 high in the middle of a field that lies 10 off its origin.
+        const double bump = (i > 20 && i < 30 && j > 20 && j < 30) ? 30 : 10;
+        mesh->Cells[i][j].Height = floor ? -40 + bump : 40 - bump;
+      }
+    }
+    return mesh;
+  };
+  const auto floor = field(true);
+  const auto surface = field(false);
+  struct TCase {
+    const char* Name;
+    const TMesh& Mesh;
+    TVector4f Eye;
+    bool WaterSideOnly;
+  } cases[] = {
+      {"floor from high above", *floor, {0, 0, 0, 1}, true},
+      {"floor from just above its hilltop", *floor, {0, -108.5, 0, 1}, true},
+      {"floor from below its hilltop", *floor, {0, -111, 0, 1}, false},
+      {"floor from within the near plane's reach of its hilltop", *floor, {0, -109.5, 0, 1}, false},
+      {"floor from beside its square", *floor, {300, 0, 0, 1}, false},
+      {"floor from over its edge", *floor, {244.5, 0, 0, 1}, false},
+      {"surface from deep below", *surface, {0, 0, 0, 1}, true},
+      {"surface from above its lowest dip", *surface, {0, 111, 0, 1}, false},
+      {"surface from beside its square", *surface, {0, 0, -300, 1}, false},
+      {"floor from nowhere", *floor, {0, std::nanf(""), 0, 1}, false},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(MeshSeenFromTheWater(c.Mesh, c.Eye), c.WaterSideOnly) << c.Name;
   }
 }
