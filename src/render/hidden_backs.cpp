@@ -52,14 +52,13 @@ bool AlphaFromVertexColours() {
 }  // namespace
 
 float AlphaThatHidesBacks(bool coloured) {
-  constexpr float Never = 2;
-  if (!BackRemoval || !DepthDecides()) return Never;
+  if (!BackRemoval || !DepthDecides()) return NoAlphaHidesBacks;
   if (!glIsEnabled(GL_BLEND)) return 0;
   const bool byVertexAlpha =
       coloured && Integer(GL_BLEND_SRC) == GL_SRC_ALPHA &&
       Integer(GL_BLEND_DST) == GL_ONE_MINUS_SRC_ALPHA && Integer(GL_RED_BITS) <= 8 &&
       Integer(GL_GREEN_BITS) <= 8 && Integer(GL_BLUE_BITS) <= 8 && AlphaFromVertexColours();
-  return byVertexAlpha ? NearlyOpaqueAlpha : Never;
+  return byVertexAlpha ? NearlyOpaqueAlpha : NoAlphaHidesBacks;
 }
 
 void SetBackRemoval(bool on) { BackRemoval = on; }

@@ -15,12 +15,15 @@
 #include <GL/gl.h>
 
 inline constexpr float NearlyOpaqueAlpha = 254.0f / 255.0f;
+// Above any alpha: no shape's back is hidden.
+inline constexpr float NoAlphaHidesBacks = 2.0f;
 
 // The least alpha of a closed shape's vertex colours at which, under GL's current state, each of
 // its fragments takes the place of anything farther at its pixel, so that its back is hidden:
 // 0 when nothing blends, NearlyOpaqueAlpha when blending by source alpha takes the alpha from
-// the vertex colours, and above 1 when no alpha will do (or, with `coloured` false, when the
-// draw has no vertex colours and blends). Above 1 too while SetBackRemoval(false) is in force.
+// the vertex colours, and NoAlphaHidesBacks when no alpha will do (or, with `coloured` false,
+// when the draw has no vertex colours and blends), as too while SetBackRemoval(false) is in
+// force.
 float AlphaThatHidesBacks(bool coloured);
 
 // On by default; off draws every triangle as given, for comparison.

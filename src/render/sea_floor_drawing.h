@@ -1,5 +1,6 @@
 #pragma once
-// Issues the GL calls of one sea-floor or water-surface mesh; used while compiling its list.
+// The sea floor and the water surface: the GL calls of one mesh, compiled once into its list,
+// and the per-frame call of that list with the side the eye cannot see culled.
 
 #include <GL/gl.h>
 

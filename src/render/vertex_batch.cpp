@@ -85,8 +85,8 @@ void TVertexBatch::KeepTrianglesThatMayShow() {
   }
   const TWindowProjection projection = TWindowProjection::Current(reach);
   const bool usable = projection.Usable() && std::isfinite(reach);
-  const float hidingAlpha =
-      usable && projection.FacingSign() != 0 ? AlphaThatHidesBacks(Coloured) : 2.0f;
+  const float hidingAlpha = usable && projection.FacingSign() != 0 ? AlphaThatHidesBacks(Coloured)
+                                                                    : NoAlphaHidesBacks;
   for (const TShapeSpan& span : Shapes) {
     if (usable) {
       KeepShapeTrianglesThatMayShow(span, projection, hidingAlpha);
