@@ -2,13 +2,15 @@
 # Frame rate, CPU and peak memory of Benthorix beside XScreenSaver's GL hacks, on one private
 # Xvfb at 1280x720 with Mesa's software renderer.
 #
-#   bench/peers/run_peers.sh [--install] [--seconds N] [--largest] [--benthorix PATH]
+#   bench/peers/run_peers.sh [--install] [--seconds N] [--largest] [--seed N] [--benthorix PATH]
 #
 # --install   installs the peers from Debian first (xscreensaver-gl and xscreensaver-gl-extra,
 #             which holds atlantis; mesa-utils for glxgears); needs root. A benchmark helper
 #             only: no test runs it.
 # --seconds   measuring time of each program (default 20), after 5 s of warm-up.
 # --largest   Benthorix with the largest settings of its dialog (default: its defaults).
+# --seed      the world Benthorix shows (BENTHORIX_SEED; default 2024), the same in every run
+#             so that runs compare; "clock" for a new world each run, as the screensaver has.
 # --benthorix the X11 build of Benthorix (default: build/benthorix).
 #
 # The programs run one after another, each alone, for the same time. Frames are the
@@ -25,6 +27,7 @@ root=$(cd "$here/../.." && pwd)
 seconds=20
 warmup=5
 largest=0
+seed=2024
 install=0
 benthorix=$root/build/benthorix
 
@@ -34,7 +37,8 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift ;;
     --largest) largest=1 ;;
     --benthorix) benthorix=$2; shift ;;
-    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+    --seed) seed=$2; shift ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) echo "run_peers.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -79,6 +83,12 @@ mkdir -p "$XDG_CONFIG_HOME/Quillmark"
   fi
 } >"$XDG_CONFIG_HOME/Quillmark/Benthorix.reg"
 
+if [ "$seed" = clock ]; then
+  unset BENTHORIX_SEED
+else
+  export BENTHORIX_SEED=$seed
+fi
+
 ticks_per_second=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -117,7 +127,7 @@ results=$work/results
 } >"$results"
 
 settings=defaults; [ $largest = 1 ] && settings="largest settings"
-echo "Xvfb 1280x720x24, $(nproc) cores, ${seconds} s each after ${warmup} s warm-up; Benthorix at its $settings"
+echo "Xvfb 1280x720x24, $(nproc) cores, ${seconds} s each after ${warmup} s warm-up; Benthorix at its $settings, seed $seed"
 printf '%-18s %8s %7s %9s\n' program frames/s "CPU %" "peak MB"
 cat "$results"
 awk '

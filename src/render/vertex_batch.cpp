@@ -42,31 +42,35 @@ void TVertexBatch::Add(const TQuadricShape& shape, const TModelTransform& place,
                        std::optional<TVector4f> colour) {
   if (shape.Vertices.empty()) return;
   Coloured = colour.has_value();
+  const TVector4f vertexColour = colour.value_or(TVector4f{});
   const TNormalTransform normals = NormalTransformOf(place);
-  TShapeSpan span{Vertices.size(), shape.Distinct.size(), Indices.size(), 0, {}, {},
-                  shape.Closed ? SignOfDeterminant(place) : 0, colour ? colour->w : 1.0f};
+  TShapeSpan span{Vertices.size(), shape.Distinct.size(), Indices.size(), shape.Triangles.size(),
+                  {}, {}, shape.Closed ? SignOfDeterminant(place) : 0, colour ? colour->w : 1.0f};
   Vertices.resize(Vertices.size() + shape.Distinct.size());
-  TVertex* out = &Vertices[span.FirstVertex];
-  for (int a = 0; a < 3; ++a) {
-    span.Low[a] = HUGE_VAL;
-    span.High[a] = -HUGE_VAL;
-  }
+  TVertex* out = Vertices.data() + span.FirstVertex;
+  // The box in float, as the positions are: widening to double afterwards gives the same bounds.
+  GLfloat low[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF}, high[3] = {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
   for (const TQuadricVertex& v : shape.Distinct) {
     Place(place, v.Position, out->Position);
     Turn(normals, v.Normal, out->Normal);
     out->TexCoord[0] = v.TexCoord[0];
     out->TexCoord[1] = v.TexCoord[1];
-    out->Colour = colour.value_or(TVector4f{});
+    out->Colour = vertexColour;
     for (int a = 0; a < 3; ++a) {
-      span.Low[a] = std::min(span.Low[a], double{out->Position[a]});
-      span.High[a] = std::max(span.High[a], double{out->Position[a]});
+      low[a] = std::min(low[a], out->Position[a]);
+      high[a] = std::max(high[a], out->Position[a]);
     }
     ++out;
   }
+  for (int a = 0; a < 3; ++a) {
+    span.Low[a] = low[a];
+    span.High[a] = high[a];
+  }
   // The triangles in the order and with the corner order GL gives them when it cuts the strips.
   const auto first = static_cast<GLuint>(span.FirstVertex);
-  for (const std::uint32_t v : shape.Triangles) Indices.push_back(first + v);
-  span.IndexCount = Indices.size() - span.FirstIndex;
+  Indices.resize(Indices.size() + shape.Triangles.size());
+  GLuint* index = Indices.data() + span.FirstIndex;
+  for (const std::uint32_t v : shape.Triangles) *index++ = first + v;
   Shapes.push_back(span);
   const TQuadricVertex& last = shape.Vertices.back();
   for (int i = 0; i < 3; ++i) LastNormal[i] = last.Normal[i];
