@@ -1,9 +1,11 @@
 #include "host/screensaver_session.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <string_view>
+#include <system_error>
 
 #include "host/message_box.h"
 #include "host/world_tick.h"
@@ -19,6 +21,18 @@ std::uint64_t ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+// A benchmark that compares runs wants the same world in each: a whole number in the
+// environment seeds it in place of the clock. Anything else there is ignored.
+std::uint64_t SeedOfRun() {
+  const char* value = std::getenv(ScreenSaverSession::SeedVariable);
+  if (value == nullptr) return ClockSeed();
+  const std::string_view text(value);
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return ClockSeed();
+  return seed;
 }
 
 bool UnpacedByEnvironment() {
@@ -61,7 +75,7 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
   }
   PacerOfRun.SetSwapIntervalHonoured(RequestSwapIntervalOne());
   try {
-    StartRenderer({width, height, ClockSeed(), ShowMessageBox});
+    StartRenderer({width, height, SeedOfRun(), ShowMessageBox});
   } catch (const std::exception& error) {
     Failure = error.what();
     return false;

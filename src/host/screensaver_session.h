@@ -51,6 +51,9 @@ class ScreenSaverSession {
   // Set to 1, frames are drawn as fast as they come, whatever the display can show: for
   // measuring the frame rate beside programs that are told not to wait either.
   static constexpr const char* UnpacedVariable = "BENTHORIX_UNPACED";
+  // Set to a whole number, that number seeds the world in place of the clock, so that every run
+  // shows the same world: for benchmarks that compare runs.
+  static constexpr const char* SeedVariable = "BENTHORIX_SEED";
 
   // Made with the window: the frame clock takes its first reading here.
   explicit ScreenSaverSession(RunMode mode);
@@ -65,8 +68,8 @@ class ScreenSaverSession {
   // After the platform has tried to make its GL context current on the window, whose drawing
   // area is width x height. With the context current: asks for swaps synchronised with the
   // display (and notes whether the driver took that), starts the renderer and the world with a
-  // seed from the system clock, and switches the frame clock on. Returns false after a failure,
-  // which ReportFailure() then shows; the clock stays off.
+  // seed from the system clock (or SeedVariable), and switches the frame clock on. Returns false
+  // after a failure, which ReportFailure() then shows; the clock stays off.
   bool Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height);
 
   // Shows the start-up failure in a box captioned "Error" and ends the session with status 1.

@@ -318,4 +318,40 @@ TEST_F(SessionTest, FramesFollowTheRefreshRateAfterTheMonitorsChange) {
   session.Stop();
 }
 
+// The sea floor's heights: a world's fingerprint, fixed by its seed at the start.
+std::vector<double> FloorHeights() {
+  std::vector<double> heights;
+  for (const auto& row : FloorMesh->Cells) {
+    for (const auto& cell : row) heights.push_back(cell.Height);
+  }
+  return heights;
+}
+
+std::vector<double> FloorOfSession(const char* seedVariable) {
+  if (seedVariable) setenv(ScreenSaverSession::SeedVariable, seedVariable, 1);
+  ScreenSaverSession session(RunMode::FullScreen);
+  const bool started = session.Start(GlSetupResult::ContextCurrent, Width, Height);
+  unsetenv(ScreenSaverSession::SeedVariable);
+  EXPECT_TRUE(started);
+  std::vector<double> heights = FloorHeights();
+  session.Stop();
+  return heights;
+}
+
+// Benchmarks set a seed to see the same world in every run; anything but a whole number leaves
+// the clock to seed it, so two runs differ.
+TEST_F(SessionTest, SeedFromTheEnvironmentOnlyWhenItIsAWholeNumber) {
+  StartRenderer({Width, Height, 2024, nullptr});
+  const std::vector<double> seed2024 = FloorHeights();
+  StopRenderer();
+  EXPECT_EQ(FloorOfSession("2024"), seed2024);
+
+  for (const char* ignored : {"", "2024x", "-2024", " 2024", "99999999999999999999999"}) {
+    const std::vector<double> first = FloorOfSession(ignored);
+    EXPECT_NE(first, seed2024) << "'" << ignored << "'";
+    EXPECT_NE(FloorOfSession(ignored), first) << "'" << ignored << "' gave one world twice";
+  }
+  EXPECT_NE(FloorOfSession(nullptr), FloorOfSession(nullptr));
+}
+
 }  // namespace
