@@ -26,7 +26,7 @@ xdotool mousemove --sync 300 300 click 1 click 2 click 3 click 4 click 5 key a k
 sleep 0.5
 expect_running "input ended the preview"
 "$PROBE" destroy "$host"
-expect_end 1 "the preview did not end within a second of its window's destruction"
+expect_end 5 "the preview did not end when its window was destroyed"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output on standard error"
 
@@ -34,6 +34,8 @@ host=$("$PROBE" create 160 120)
 start_benthorix /P "$(printf '0x%x' "$host")"
 wait_for_frames "$host"
 "$PROBE" destroy "$host"
-expect_end 1 "the preview given a hexadecimal id did not end with its window"
+# Just started, it may still be compiling its first frames' shaders on software GL, and notices
+# the window's end only once that frame is out: on a loaded machine that took over a second.
+expect_end 5 "the preview given a hexadecimal id did not end with its window"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS"
 echo "preview: ok"
