@@ -31,7 +31,8 @@ std::uint64_t SeedOfRun() {
   const std::string_view text(value);
   std::uint64_t seed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return ClockSeed();
+  // An empty text fails to parse too.
+  if (error != std::errc{} || end != text.data() + text.size()) return ClockSeed();
   return seed;
 }
 

@@ -51,8 +51,9 @@ TNormalTransform NormalTransformOf(const TModelTransform& t) {
   n.N[2][2] = m[0][0] * m[1][1] - m[0][1] * m[1][0];
   const double det = m[0][0] * n.N[0][0] + m[0][1] * n.N[0][1] + m[0][2] * n.N[0][2];
   // A flattened shape covers no pixel; GL then falls back to leaving normals alone.
-  if (det == 0) return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  if (det == 0) return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, det};
   for (auto& row : n.N)
     for (double& v : row) v /= det;
+  n.Determinant = det;
   return n;
 }

@@ -19,5 +19,8 @@ struct TModelTransform {
 // scaled normals, here as in GL).
 struct TNormalTransform {
   double N[3][3];
+  // Of the linear part: negative when the placing mirrors a shape (turning its outside in),
+  // 0 when it flattens it.
+  double Determinant;
 };
 TNormalTransform NormalTransformOf(const TModelTransform& t);

@@ -22,13 +22,7 @@ void Turn(const TNormalTransform& t, const float in[3], GLfloat out[3]) {
   }
 }
 
-int SignOfDeterminant(const TModelTransform& t) {
-  const auto& m = t.M;
-  const double d = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                   m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                   m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-  return d > 0 ? 1 : d < 0 ? -1 : 0;
-}
+int Sign(double value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 
 }  // namespace
 
@@ -45,7 +39,7 @@ void TVertexBatch::Add(const TQuadricShape& shape, const TModelTransform& place,
   const TVector4f vertexColour = colour.value_or(TVector4f{});
   const TNormalTransform normals = NormalTransformOf(place);
   TShapeSpan span{Vertices.size(), shape.Distinct.size(), Indices.size(), shape.Triangles.size(),
-                  {}, {}, shape.Closed ? SignOfDeterminant(place) : 0, colour ? colour->w : 1.0f};
+                  {}, {}, shape.Closed ? Sign(normals.Determinant) : 0, colour ? colour->w : 1.0f};
   Vertices.resize(Vertices.size() + shape.Distinct.size());
   TVertex* out = Vertices.data() + span.FirstVertex;
   // The box in float, as the positions are: widening to double afterwards gives the same bounds.
