@@ -1,3 +1,10 @@
+# A seed must give the same world on every machine. GCC for ARM64, and any compiler told a
+# processor has FMA, would otherwise fuse a multiply and an add wherever it likes, rounding once
+# where the source rounds twice, and the world would drift apart from x86-64's within seconds.
+# Everything is built this way, since the world's inline helpers are compiled into every library
+# that includes them. (-ffast-math, whose reassociation has the same effect, is never used.)
+add_compile_options(-ffp-contract=off)
+
 # benthorix_warnings: every target of ours links it, privately. Third-party headers are included
 # as system headers, so their warnings stay theirs.
 add_library(benthorix_warnings INTERFACE)

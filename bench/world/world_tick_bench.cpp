@@ -12,7 +12,7 @@
 #include <ctime>
 #include <vector>
 
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 #include "settings/settings.h"
 #include "world/random.h"
 #include "world/world_state.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "host/message_box.h"
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 #include "settings/settings.h"
 #include "render/renderer.h"
 #include "render/text_overlay.h"

@@ -32,4 +32,9 @@ done
 # lintian grumbles about running as root on standard error; only its verdict counts.
 lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
   fail "lintian found errors: $(cat "$WORK/lintian.log")"
+# The copyright file names the project's licence, and lintian has not a word to say about it.
+copyright_tags=$(grep -i 'copyright' "$WORK/lintian.log" | grep -v '^N:' || true)
+[[ -z "$copyright_tags" ]] || fail "lintian on the copyright file: $copyright_tags"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/benthorix/copyright |
+  grep -qx 'License: Expat' || fail "the package's copyright file does not say 'License: Expat'"
 echo "deb package: ok"

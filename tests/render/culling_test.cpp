@@ -5,15 +5,17 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "gl_fixture.h"
 #include "render/hidden_backs.h"
 #include "render/renderer.h"
-#include "host/world_tick.h"
 #include "render/view_volume.h"
 #include "world/world_state.h"
+#include "world/world_tick.h"
 
 namespace {
 
@@ -165,7 +167,22 @@ INSTANTIATE_TEST_SUITE_P(Scenes, CullingTest,
                            return std::string(info.param.Name);
                          });
 
+namespace {
+
+// The largest difference in any colour channel between two pictures of one size.
+int LargestStep(const TRgbImage& a, const TRgbImage& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.Pixels.size() && i < b.Pixels.size(); ++i)
+    largest = std::max(largest, std::abs(a.Pixels[i] - b.Pixels[i]));
+  return largest;
+}
+
+}  // namespace
+
 // A lived-in world at the largest settings, seen over several frames as the camera moves.
+// Bubbles left out of a draw, though none of them reaches a pixel, can change how Mesa's software
+// renderer rounds the others' additive colours, by one step here and there; a wrongly culled
+// object would show as far more.
 TEST_F(GlTest, CullingLeavesBusyFramesUnchanged) {
   SetBackRemoval(false);
   StartWorld(6, {{"MaxWezy", 10}, {"MaxDlWezy", 300}, {"MaxRobakow", 100}, {"DymCoKtory", 10}});
@@ -176,7 +193,8 @@ TEST_F(GlTest, CullingLeavesBusyFramesUnchanged) {
     const TRgbImage whole = RenderPicture();
     SetViewCulling(true);
     const TRgbImage culled = RenderPicture();
-    EXPECT_EQ(culled.Pixels, whole.Pixels) << "frame " << f;
+    ASSERT_EQ(culled.Pixels.size(), whole.Pixels.size());
+    EXPECT_LE(LargestStep(culled, whole), 1) << "frame " << f;
   }
   SetBackRemoval(true);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gl_fixture.h"
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 #include "render/caterpillar_drawing.h"
 #include "render/display_lists.h"
 #include "render/frame_composition.h"

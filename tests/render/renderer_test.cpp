@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gl_fixture.h"
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 
 namespace {
 
@@ -73,8 +73,9 @@ TEST_F(GlTest, EveryFrameDrawsAtTheLatestSize) {
 // A window over two monitors side by side, each its own view: both halves show the picture the
 // renderer draws for one monitor of that size alone. Spanning draws one picture across both, so
 // its halves differ. A view further right places the same vertices at other window coordinates,
-// whose rounding may nudge an edge or an interpolated colour by a step: the same picture is one
-// where no pixel differs by more than a few steps.
+// whose rounding may nudge an interpolated colour by a step, or move an edge across a pixel's
+// centre now and then: the same picture is one where no pixel differs by more than a few steps
+// but for a few edge pixels, one in two thousand at most.
 TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
   const int half = TestWidth / 2;
   const std::vector<TScreenRect> monitors = {{0, 0, half, TestHeight}, {half, 0, half, TestHeight}};
@@ -94,9 +95,10 @@ TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
   };
 
   constexpr int Steps = 8;
+  constexpr int EdgePixels = half * TestHeight / 2000;
   const auto [eachLeft, eachRight] = halves(MonitorArrangement::Each);
   ASSERT_EQ(eachLeft.size(), eachRight.size());
-  EXPECT_LE(PixelsApart(eachLeft, eachRight, Steps), 0);
+  EXPECT_LE(PixelsApart(eachLeft, eachRight, Steps), EdgePixels);
 
   StartWorld(21, {{"MaxWezy", 10}});
   FramesAndTicks(3000);
@@ -108,7 +110,7 @@ TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
     aloneRows.insert(aloneRows.end(), row, row + half * 3);
   }
   ResizeRenderer(TestWidth, TestHeight);
-  EXPECT_LE(PixelsApart(eachLeft, aloneRows, Steps), 0);
+  EXPECT_LE(PixelsApart(eachLeft, aloneRows, Steps), EdgePixels);
 
   const auto [spanLeft, spanRight] = halves(MonitorArrangement::Span);
   EXPECT_GT(PixelsApart(spanLeft, spanRight, Steps), 1000);

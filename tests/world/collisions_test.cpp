@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "world/world_math.h"
 #include "world_test_support.h"
 
 namespace {
@@ -24,8 +25,8 @@ void CollideEveryPair(TWaz& c) {
         if (!(d < r)) continue;
         double yaw, pitch;
         AnglesBetween(MakeVector4(a.X, a.Y, a.Z), MakeVector4(b.X, b.Y, b.Z), yaw, pitch);
-        const double sy = std::sin(yaw * DegToRad), cy = std::cos(yaw * DegToRad);
-        const double sp = std::sin(pitch * DegToRad);
+        const double sy = WorldSin(yaw * DegToRad), cy = WorldCos(yaw * DegToRad);
+        const double sp = WorldSin(pitch * DegToRad);
         a.X = b.X + r * sy;
         a.Y = b.Y + r * sp;
         a.Z = b.Z - r * cy;

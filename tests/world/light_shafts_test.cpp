@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 #include "world_test_support.h"
 
 using LightShafts_ = WorldTest;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 #include "world_test_support.h"
 
 namespace {

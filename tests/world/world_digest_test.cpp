@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 #include "settings/settings.h"
-#include "world/glibc_trig.h"
 #include "world/random.h"
 #include "world/world_digest.h"
 #include "world/world_state.h"
@@ -29,13 +28,10 @@ TEST(WorldDigest, PinnedForTwoSeedsAfterAnotherRun) {
   SetLargestDialogSettings();
   DigestAfter(99, 1500);
 
-  // The world's sines and cosines are glibc's, which differ in the last bit between its build
-  // for processors with FMA and AVX2 and the other; so does the world.
-  const bool fused = GlibcTrigFused();
   SetDefaultSettings();
-  EXPECT_EQ(DigestAfter(1, 6000), fused ? "3a115671f316a382" : "d7cd2dc3df2c0829");  // 1 6000
+  EXPECT_EQ(DigestAfter(1, 6000), "edab31fde68093cb");  // world_digest 1 6000
   SetLargestDialogSettings();
-  EXPECT_EQ(DigestAfter(2, 6000), fused ? "a2d047131ae1f191" : "e7c577624ce9f77b");
+  EXPECT_EQ(DigestAfter(2, 6000), "480e780d4459554f");
   // ^ world_digest 2 6000 MaxWezy=10 MaxDlWezy=300 MaxRobakow=100 DymCoKtory=10
   ClearCreatures();
   SetDefaultSettings();

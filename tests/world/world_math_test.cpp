@@ -1,91 +1,91 @@
-// The world's sine, cosine and arc tangent are glibc's on every build: the reproduction that
-// other builds take must give glibc's bits for every argument.
+// The world's sine, cosine and arc tangent against MPFR's true values: within an ulp over the
+// range the world uses and in every binade of the doubles, inside their ranges, and exact where
+// the C standard says what they give. bench/world's trig_accuracy runs the same measure longer.
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
-#include "world/glibc_trig.h"
+#include "trig_reference.h"
+#include "world/world_math.h"
 
 namespace {
 
-// Arguments like the world's (angles in radians up to thousands, ratios of any size) and the
-// edges of every branch: tiny, huge, zero, infinite, not a number.
-std::vector<double> SampleArguments() {
-  std::vector<double> xs = {0.0, -0.0, 1e-300, -1e-300, 0x1p-27, 0x1p-26, 0.126, 0.855469,
-                            2.426265, 105414350.0, 1e300, -1e300, INFINITY, -INFINITY, NAN,
-                            1.0 / 16, 1.0, 16.0, 5.805e15};
-  std::uint64_t s = 0x9E3779B97F4A7C15ull;
-  auto next = [&] { s ^= s << 13, s ^= s >> 7, s ^= s << 17; return s; };
-  auto uniform = [&] { return static_cast<double>(next() >> 11) * 0x1.0p-53; };
-  for (int i = 0; i < 300000; ++i) {
-    switch (i % 5) {
-      case 0: xs.push_back((uniform() - 0.5) * 8); break;
-      case 1: xs.push_back((uniform() - 0.5) * 20000); break;
-      case 2: xs.push_back(std::ldexp(uniform() + 0.5, static_cast<int>(next() % 100) - 50)); break;
-      case 3: xs.push_back((uniform() - 0.5) * 1e10); break;
-      default: {
-        const std::uint64_t bits = next();
-        double x;
-        std::memcpy(&x, &bits, 8);
-        xs.push_back(x);
-      }
-    }
+constexpr TTrigFunction AllThree[] = {TTrigFunction::Sin, TTrigFunction::Cos, TTrigFunction::Atan};
+
+void ExpectWithinAnUlp(TTrigFunction f, const std::vector<double>& xs, const char* where) {
+  const TWorstCase worst = WorstOver(f, xs);
+  EXPECT_LT(worst.Ulps, 1.0) << TrigFunctionName(f) << " over " << where << ": "
+                             << worst.Ulps << " ulp at " << std::hexfloat << worst.Argument;
+  EXPECT_FALSE(worst.OutOfRange) << TrigFunctionName(f) << " over " << where;
+}
+
+// The doubles nearest to whole multiples of pi/2, and their neighbours: where the reduction has
+// the least left over and loses most if it is short of bits.
+std::vector<double> NearQuarterTurns() {
+  std::vector<double> xs = {0x1.6ac5b262ca1ffp+849, -0x1.6ac5b262ca1ffp+849,  // nearest of all
+                            0x1.921fb54442d18p+0, 0x1.921fb54442d18p+1, 0x1.2d97c7f3321d2p+2};
+  for (double k = 1; k < 0x1p40; k = k * 1.37 + 1) {
+    const double x = k * 0x1.921fb54442d18p+0;
+    for (int step = -2; step <= 2; ++step)
+      xs.push_back(std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + step));
   }
   return xs;
 }
 
-bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
-}
-
-struct Misses {
-  int sin = 0, cos = 0, atan = 0;
-  int Total() const { return sin + cos + atan; }
-};
-
-template <typename Sin, typename Cos, typename Atan>
-Misses CountMisses(const std::vector<double>& xs, Sin sin, Cos cos, Atan atan) {
-  Misses m;
-  for (double x : xs) {
-    volatile double v = x;  // the system library's call, not a folded constant
-    m.sin += !SameBits(sin(x), std::sin(v));
-    m.cos += !SameBits(cos(x), std::cos(v));
-    m.atan += !SameBits(atan(x), std::atan(v));
-  }
-  return m;
-}
-
 }  // namespace
 
-#ifdef __GLIBC__
-// glibc takes its fused build on a processor with FMA and AVX2 unless told otherwise
-// (GLIBC_TUNABLES, as the test run without them does); whichever it took, one of ours must match
-// it bit for bit, and it must be the one GlibcSin takes when glibc was left to choose.
-TEST(GlibcTrig, ReproducesTheSystemLibraryBitForBit) {
-  const std::vector<double> xs = SampleArguments();
-  const Misses plain =
-      CountMisses(xs, glibc_trig_plain::Sin, glibc_trig_plain::Cos, glibc_trig_plain::Atan);
-  Misses fused{-1, -1, -1};
-  if (GlibcTrigFused())
-    fused = CountMisses(xs, glibc_trig_fused::Sin, glibc_trig_fused::Cos, glibc_trig_fused::Atan);
-  const bool plainMatches = plain.Total() == 0;
-  const bool fusedMatches = fused.Total() == 0;
-  EXPECT_TRUE(plainMatches || fusedMatches)
-      << "plain build misses sin " << plain.sin << ", cos " << plain.cos << ", atan " << plain.atan
-      << "; fused build misses sin " << fused.sin << ", cos " << fused.cos << ", atan "
-      << fused.atan;
-  if (std::getenv("GLIBC_TUNABLES") == nullptr) {
-    const Misses chosen = CountMisses(xs, GlibcSin, GlibcCos, GlibcAtan);
-    EXPECT_EQ(chosen.Total(), 0) << "GlibcSin, GlibcCos and GlibcAtan take the other build";
+// Angles in radians (headings, pulses) and the phases counters drive, up to a tick counter's
+// whole range divided as the world divides it.
+TEST(WorldTrig, WithinAnUlpOverTheWorldsArguments) {
+  for (TTrigFunction f : {TTrigFunction::Sin, TTrigFunction::Cos}) {
+    ExpectWithinAnUlp(f, EvenArguments(16, 150000, 1), "[-16, 16]");
+    ExpectWithinAnUlp(f, EvenArguments(0x1p28, 30000, 2), "[-2^28, 2^28]");
+    ExpectWithinAnUlp(f, NearQuarterTurns(), "near multiples of pi/2");
   }
-  // The two builds do differ now and then, so the sample can tell which one glibc took.
-  if (GlibcTrigFused()) {
-    EXPECT_GT(plainMatches ? fused.Total() : plain.Total(), 0);
+  // Ratios of one distance to another.
+  ExpectWithinAnUlp(TTrigFunction::Atan, EvenArguments(64, 150000, 3), "[-64, 64]");
+  ExpectWithinAnUlp(TTrigFunction::Atan, EvenArguments(1, 50000, 4), "[-1, 1]");
+}
+
+TEST(WorldTrig, WithinAnUlpInEveryBinade) {
+  for (TTrigFunction f : AllThree) ExpectWithinAnUlp(f, EveryBinade(12, 5), "every binade");
+}
+
+TEST(WorldTrig, SpecialValuesAsTheCStandardGivesThem) {
+  constexpr double HalfPi = 0x1.921fb54442d18p+0;
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  struct Case {
+    double x, sin, cos, atan;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 1.0, 0.0},
+      {-0.0, -0.0, 1.0, -0.0},
+      {0x1p-1074, 0x1p-1074, 1.0, 0x1p-1074},
+      {-0x1p-1030, -0x1p-1030, 1.0, -0x1p-1030},
+      {INFINITY, NAN, NAN, HalfPi},
+      {-INFINITY, NAN, NAN, -HalfPi},
+      {NAN, NAN, NAN, NAN},
+      {0x1.fffffffffffffp+1023, WorldSin(0x1.fffffffffffffp+1023), WorldCos(0x1.fffffffffffffp+1023),
+       HalfPi},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_TRUE(same(WorldSin(c.x), c.sin) || (std::isnan(c.sin) && std::isnan(WorldSin(c.x))));
+    EXPECT_TRUE(same(WorldCos(c.x), c.cos) || (std::isnan(c.cos) && std::isnan(WorldCos(c.x))));
+    EXPECT_TRUE(same(WorldAtan(c.x), c.atan) ||
+                (std::isnan(c.atan) && std::isnan(WorldAtan(c.x))));
+  }
+  // Odd and even: the sign of the argument only mirrors the result.
+  for (double x : EveryBinade(2, 7)) {
+    if (!std::isfinite(x)) continue;
+    EXPECT_TRUE(same(WorldSin(-x), -WorldSin(x))) << x;
+    EXPECT_TRUE(same(WorldCos(-x), WorldCos(x))) << x;
+    EXPECT_TRUE(same(WorldAtan(-x), -WorldAtan(x))) << x;
   }
 }
-#endif

@@ -9,7 +9,7 @@
 
 #include "frame_pixels.h"
 #include "host/message_box.h"
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 #include "offscreen_context.h"
 #include "render/renderer.h"
 #include "settings/settings.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 #include "settings/settings.h"
 #include "settings/settings_dialog.h"
 #include "world/random.h"

@@ -1,4 +1,4 @@
-#include "host/world_tick.h"
+#include "world/world_tick.h"
 
 #include "settings/settings.h"
 #include "world/camera.h"
