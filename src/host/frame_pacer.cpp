@@ -25,6 +25,10 @@ void FramePacer::SetSwapIntervalHonoured(bool honoured) {
   FastSwaps = 0;
 }
 
+void FramePacer::SetRefreshesPerFrame(int refreshes) {
+  RefreshesPerFrame = refreshes > 1 ? refreshes : 1;
+}
+
 void FramePacer::SetUnpaced(bool unpaced) { Unpaced = unpaced; }
 
 void FramePacer::FramePresented(std::int64_t now) {
@@ -35,14 +39,15 @@ void FramePacer::FramePresented(std::int64_t now) {
     FastSwaps = 4 * interval < 3 * RefreshPeriod ? FastSwaps + 1 : 0;
     if (FastSwaps >= FastSwapsToNotice) SwapWaits = false;
   }
-  // Passes are due one period apart, counted from the previous due time so that a wait that
-  // ends a little late does not push every later frame back. A frame that took longer than a
-  // period is followed at once (the display cannot be outrun then), and a pass that ran early
-  // never earns the next one more than a period of waiting. The first frame has no schedule to
-  // keep: how long it took is unknown, so the second may follow it at once.
-  std::int64_t next = HavePresented ? NextDue + RefreshPeriod : now;
+  // Passes are due one frame period apart, counted from the previous due time so that a wait
+  // that ends a little late does not push every later frame back. A frame that took longer than
+  // a frame period is followed at once (the display cannot be outrun then), and a pass that ran
+  // early never earns the next one more than a frame period of waiting. The first frame has no
+  // schedule to keep: how long it took is unknown, so the second may follow it at once.
+  const std::int64_t step = FramePeriod();
+  std::int64_t next = HavePresented ? NextDue + step : now;
   if (next < now) next = now;
-  if (next > now + RefreshPeriod) next = now + RefreshPeriod;
+  if (next > now + step) next = now + step;
   NextDue = next;
   LastPresent = now;
   HavePresented = true;

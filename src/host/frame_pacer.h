@@ -39,6 +39,11 @@ class FramePacer {
   // If the swaps show otherwise (FastSwapsToNotice in a row), the pacer paces anyway.
   void SetSwapIntervalHonoured(bool honoured);
 
+  // Draw at most one frame every `refreshes` refreshes of the display (1, the default, or more;
+  // less than 1 counts as 1): 2 gives 30 frames a second at 60 Hz. Above 1 the pacer waits even
+  // where the swap waits for the display, since the swap alone would allow every refresh.
+  void SetRefreshesPerFrame(int refreshes);
+
   // Never ask for a wait: frames as fast as they come, for benchmarks.
   void SetUnpaced(bool unpaced);
 
@@ -50,12 +55,15 @@ class FramePacer {
 
   // The refresh period in counts, as used.
   std::int64_t Period() const { return RefreshPeriod; }
+  // The shortest time between frames in counts: the period times the refreshes per frame.
+  std::int64_t FramePeriod() const { return RefreshPeriod * RefreshesPerFrame; }
   // True while the pacer spaces frames itself.
-  bool Pacing() const { return !Unpaced && !SwapWaits; }
+  bool Pacing() const { return !Unpaced && (!SwapWaits || RefreshesPerFrame > 1); }
 
  private:
   std::int64_t CountsPerSecond;
   std::int64_t RefreshPeriod;
+  int RefreshesPerFrame = 1;
   bool SwapWaits = false;
   bool Unpaced = false;
   bool HavePresented = false;

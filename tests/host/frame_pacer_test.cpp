@@ -67,6 +67,7 @@ struct TPacingCase {
   std::int64_t Oversleep;
   double ExpectedRate;  // passes per second
   bool ExpectWaits;     // whether the pacer ever asks for a wait
+  int RefreshesPerFrame = 1;
 };
 
 void PrintTo(const TPacingCase& c, std::ostream* os) { *os << c.Name; }
@@ -81,6 +82,7 @@ TEST_P(FramePacingTest, PassesComeNoFasterThanTheDisplay) {
   pacer.SetRefreshRate(c.ReportedHz);
   pacer.SetSwapIntervalHonoured(c.ToldHonoured);
   pacer.SetUnpaced(c.Unpaced);
+  pacer.SetRefreshesPerFrame(c.RefreshesPerFrame);
   TLoop loop;
   loop.DisplayHz = c.ReportedHz >= 20 && c.ReportedHz <= 500 ? c.ReportedHz : 60;
   loop.SwapWaits = c.SwapWaits;
@@ -107,7 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Frames slower than the display are never held back.
         TPacingCase{"SlowFramesRunAtOnce", 60, false, false, false, 25 * Ms, 0, 40, false},
         // Benchmarks ask for every frame there is.
-        TPacingCase{"Unpaced", 60, false, false, true, 2 * Ms, 0, 500, false}),
+        TPacingCase{"Unpaced", 60, false, false, true, 2 * Ms, 0, 500, false},
+        // Every second refresh: the pacer waits whether or not the swap does.
+        TPacingCase{"HalfRateIgnoredInterval", 60, false, false, false, 2 * Ms, 0, 30, true, 2},
+        TPacingCase{"HalfRateHonouredInterval", 60, true, true, false, 2 * Ms, 0, 30, true, 2},
+        TPacingCase{"HalfRateLateWakeUps", 60, false, false, false, 2 * Ms, 3 * Ms, 30, true, 2},
+        TPacingCase{"ThirdRateAt75Hz", 75, false, false, false, 2 * Ms, 0, 25, true, 3},
+        TPacingCase{"HalfRateSlowFramesRunAtOnce", 60, false, false, false, 40 * Ms, 0, 25,
+                    false, 2},
+        TPacingCase{"HalfRateUnpaced", 60, false, false, true, 2 * Ms, 0, 500, false, 2},
+        TPacingCase{"NoRefreshesMeansEveryOne", 60, false, false, false, 2 * Ms, 0, 60, true, 0}),
     [](const testing::TestParamInfo<TPacingCase>& info) { return std::string(info.param.Name); });
 
 // The platform believed the swap would wait, but it returns at once: after a short run of fast
@@ -193,5 +204,21 @@ TEST(FramePacer, TheFrameClockStillTicksAtItsRate) {
   loop.DisplayHz = 75;
   loop.Run(pacer, 750, &clock);  // ten seconds
   EXPECT_EQ(renders, 750);
+  EXPECT_NEAR(ticks, 600, 6);
+}
+
+// Drawing every second refresh leaves the world's pace alone: two ticks a frame at 60 Hz.
+TEST(FramePacer, HalfTheFramesStillTickAtSixtyASecond) {
+  FramePacer pacer(Nanoseconds);
+  pacer.SetRefreshRate(60);
+  pacer.SetRefreshesPerFrame(2);
+  FrameClock clock(Nanoseconds, 0);
+  clock.MayRender = clock.MayProcess = true;
+  int renders = 0, ticks = 0;
+  clock.OnRender = [&] { ++renders; };
+  clock.OnProcess = [&] { ++ticks; };
+  TLoop loop;
+  loop.Run(pacer, 300, &clock);  // 300 frames at 30 a second: ten seconds
+  EXPECT_EQ(renders, 300);
   EXPECT_NEAR(ticks, 600, 6);
 }
