@@ -7,6 +7,7 @@
 #include "render/gl_startup.h"
 #include "render/projection.h"
 #include "render/render_state.h"
+#include "render/software_rasteriser.h"
 
 void StartRenderer(const RendererStart& start) {
   StopRenderer();
@@ -53,3 +54,8 @@ void StopRenderer() {
 }
 
 bool RendererRunning() { return Quadric != nullptr; }
+
+bool RendererDrawsInSoftware() {
+  const GLubyte* name = glGetString(GL_RENDERER);
+  return name != nullptr && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
+}

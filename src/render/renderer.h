@@ -48,3 +48,7 @@ void RenderFrame();
 void StopRenderer();
 
 bool RendererRunning();
+
+// Whether the current GL context draws on the processor (Mesa's llvmpipe, softpipe or swrast,
+// Windows' "GDI Generic"): the host then draws fewer frames. Needs a current context.
+bool RendererDrawsInSoftware();
