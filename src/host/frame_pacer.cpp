@@ -29,6 +29,10 @@ void FramePacer::SetRefreshesPerFrame(int refreshes) {
   RefreshesPerFrame = refreshes > 1 ? refreshes : 1;
 }
 
+void FramePacer::SetPauseAfterFrame(std::int64_t counts) {
+  PauseAfterFrame = counts > 0 ? counts : 0;
+}
+
 void FramePacer::SetUnpaced(bool unpaced) { Unpaced = unpaced; }
 
 void FramePacer::FramePresented(std::int64_t now) {
@@ -48,6 +52,7 @@ void FramePacer::FramePresented(std::int64_t now) {
   std::int64_t next = HavePresented ? NextDue + step : now;
   if (next < now) next = now;
   if (next > now + step) next = now + step;
+  if (next < now + PauseAfterFrame) next = now + PauseAfterFrame;
   NextDue = next;
   LastPresent = now;
   HavePresented = true;

@@ -44,6 +44,11 @@ class FramePacer {
   // where the swap waits for the display, since the swap alone would allow every refresh.
   void SetRefreshesPerFrame(int refreshes);
 
+  // A pause after every frame, in counts, as XScreenSaver's hacks sleep for their --delay after
+  // each frame they draw: the next pass waits at least this long after the swap returned, on
+  // top of whatever pacing applies. 0 (the default) or less: none.
+  void SetPauseAfterFrame(std::int64_t counts);
+
   // Never ask for a wait: frames as fast as they come, for benchmarks.
   void SetUnpaced(bool unpaced);
 
@@ -58,12 +63,15 @@ class FramePacer {
   // The shortest time between frames in counts: the period times the refreshes per frame.
   std::int64_t FramePeriod() const { return RefreshPeriod * RefreshesPerFrame; }
   // True while the pacer spaces frames itself.
-  bool Pacing() const { return !Unpaced && (!SwapWaits || RefreshesPerFrame > 1); }
+  bool Pacing() const {
+    return !Unpaced && (!SwapWaits || RefreshesPerFrame > 1 || PauseAfterFrame > 0);
+  }
 
  private:
   std::int64_t CountsPerSecond;
   std::int64_t RefreshPeriod;
   int RefreshesPerFrame = 1;
+  std::int64_t PauseAfterFrame = 0;
   bool SwapWaits = false;
   bool Unpaced = false;
   bool HavePresented = false;

@@ -68,6 +68,7 @@ struct TPacingCase {
   double ExpectedRate;  // passes per second
   bool ExpectWaits;     // whether the pacer ever asks for a wait
   int RefreshesPerFrame = 1;
+  std::int64_t PauseAfterFrame = 0;
 };
 
 void PrintTo(const TPacingCase& c, std::ostream* os) { *os << c.Name; }
@@ -83,6 +84,7 @@ TEST_P(FramePacingTest, PassesComeNoFasterThanTheDisplay) {
   pacer.SetSwapIntervalHonoured(c.ToldHonoured);
   pacer.SetUnpaced(c.Unpaced);
   pacer.SetRefreshesPerFrame(c.RefreshesPerFrame);
+  pacer.SetPauseAfterFrame(c.PauseAfterFrame);
   TLoop loop;
   loop.DisplayHz = c.ReportedHz >= 20 && c.ReportedHz <= 500 ? c.ReportedHz : 60;
   loop.SwapWaits = c.SwapWaits;
@@ -118,7 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
         TPacingCase{"HalfRateSlowFramesRunAtOnce", 60, false, false, false, 40 * Ms, 0, 25,
                     false, 2},
         TPacingCase{"HalfRateUnpaced", 60, false, false, true, 2 * Ms, 0, 500, false, 2},
-        TPacingCase{"NoRefreshesMeansEveryOne", 60, false, false, false, 2 * Ms, 0, 60, true, 0}),
+        TPacingCase{"NoRefreshesMeansEveryOne", 60, false, false, false, 2 * Ms, 0, 60, true, 0},
+        // A pause after each frame, as a hack's --delay: 2 ms drawing and 48 ms of rest.
+        TPacingCase{"PauseAfterFrame", 60, false, false, false, 2 * Ms, 0, 20, true, 1, 48 * Ms},
+        TPacingCase{"PauseAfterFrameHonouredInterval", 60, true, true, false, 2 * Ms, 0, 20, true,
+                    1, 48 * Ms},
+        // A short pause never lets frames outrun the display...
+        TPacingCase{"ShortPauseKeepsTheRefresh", 60, false, false, false, 2 * Ms, 0, 60, true, 1,
+                    1 * Ms},
+        // ...and a slow frame is followed by the pause all the same.
+        TPacingCase{"PauseAfterASlowFrame", 60, false, false, false, 30 * Ms, 0, 20, true, 1,
+                    20 * Ms},
+        TPacingCase{"PauseUnpaced", 60, false, false, true, 2 * Ms, 0, 500, false, 1, 48 * Ms}),
     [](const testing::TestParamInfo<TPacingCase>& info) { return std::string(info.param.Name); });
 
 // The platform believed the swap would wait, but it returns at once: after a short run of fast
