@@ -2,20 +2,25 @@
 # Frame rate, CPU and peak memory of Benthorix beside XScreenSaver's GL hacks, on one private
 # Xvfb at 1280x720 with Mesa's software renderer.
 #
-#   bench/peers/run_peers.sh [--install] [--seconds N] [--largest] [--seed N] [--benthorix PATH]
+#   bench/peers/run_peers.sh [--install] [--seconds N] [--warmup N] [--largest] [--seed N]
+#                            [--benthorix PATH]
 #
 # --install   installs the peers from Debian first (xscreensaver-gl and xscreensaver-gl-extra,
 #             which holds atlantis; mesa-utils for glxgears); needs root. A benchmark helper
 #             only: no test runs it.
-# --seconds   measuring time of each program (default 20), after 5 s of warm-up.
+# --seconds   measuring time of each program (default 20).
+# --warmup    seconds each program runs before the measuring starts (default 5); 60 measures a
+#             sea that has filled up, as a screensaver shows it for most of its time.
 # --largest   Benthorix with the largest settings of its dialog (default: its defaults).
 # --seed      the world Benthorix shows (BENTHORIX_SEED; default 2024), the same in every run
 #             so that runs compare; "clock" for a new world each run, as the screensaver has.
 # --benthorix the X11 build of Benthorix (default: build/benthorix).
 #
 # The programs run one after another, each alone, for the same time. Frames are the
-# glXSwapBuffers calls counted by a small LD_PRELOAD shim (swap_counter.c, built here). CPU is
-# user + system time of all the program's threads over the measuring time, in % of one core.
+# glXSwapBuffers calls counted by a small LD_PRELOAD shim (swap_counter.c, built here), read
+# once a second: the mean, the 5th percentile and the median of those per-second rates. CPU is
+# user + system time of all the program's threads over the measuring time, in % of one core and
+# in milliseconds per presented frame.
 # Peak memory is the program's VmHWM at the end. atlantis and hydrostat run windowed at
 # 1280x720 with -delay 0; Benthorix runs full screen (/S), once unpaced (BENTHORIX_UNPACED=1,
 # as -delay 0 for the peers) for its frame rate and once paced for its CPU figure. glxgears
@@ -35,10 +40,11 @@ while [ $# -gt 0 ]; do
   case $1 in
     --install) install=1 ;;
     --seconds) seconds=$2; shift ;;
+    --warmup) warmup=$2; shift ;;
     --largest) largest=1 ;;
     --benthorix) benthorix=$2; shift ;;
     --seed) seed=$2; shift ;;
-    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
     *) echo "run_peers.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -94,7 +100,7 @@ ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 frames_of() { od -An -t u8 -N 8 "$1" 2>/dev/null | tr -d ' ' || echo 0; }
 
-# measure NAME COMMAND...: prints "NAME frames/s cpu% peak-kB".
+# measure NAME COMMAND...: prints "NAME frames/s p5 median cpu% cpu-ms/frame peak-MB".
 measure() {
   local name=$1; shift
   local counter=$work/$name.frames
@@ -105,16 +111,28 @@ measure() {
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "run_peers.sh: $name ended early:" >&2; cat "$work/$name.log" >&2; return 1
   fi
-  local f0 c0 f1 c1 peak
+  local f0 c0 f1 c1 peak previous now i
   f0=$(frames_of "$counter"); c0=$(cpu_ticks "$pid")
-  sleep "$seconds"
+  previous=$f0
+  : >"$work/$name.rates"
+  for ((i = 0; i < seconds; i++)); do
+    sleep 1
+    now=$(frames_of "$counter")
+    echo $((${now:-0} - ${previous:-0})) >>"$work/$name.rates"
+    previous=$now
+  done
   f1=$(frames_of "$counter"); c1=$(cpu_ticks "$pid")
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  # The 5th percentile and median of the per-second rates (nearest rank).
+  local p5 median
+  p5=$(sort -n "$work/$name.rates" | awk '{ r[NR] = $1 } END { k = int(NR * 0.05 + 0.999); if (k < 1) k = 1; print r[k] }')
+  median=$(sort -n "$work/$name.rates" | awk '{ r[NR] = $1 } END { print r[int((NR + 1) / 2)] }')
   awk -v n="$name" -v f=$((${f1:-0} - ${f0:-0})) -v c=$((c1 - c0)) -v s="$seconds" \
-      -v hz="$ticks_per_second" -v p="$peak" \
-      'BEGIN { printf "%-18s %8.1f %7.0f %9.1f\n", n, f / s, 100 * c / hz / s, p / 1024 }'
+      -v hz="$ticks_per_second" -v p="$peak" -v p5="$p5" -v med="$median" \
+      'BEGIN { printf "%-18s %8.1f %5d %6d %7.0f %8.1f %9.1f\n", n, f / s, p5, med, 100 * c / hz / s,
+               (f > 0 ? 1000 * c / hz / f : 0), p / 1024 }'
 }
 
 results=$work/results
@@ -128,13 +146,17 @@ results=$work/results
 
 settings=defaults; [ $largest = 1 ] && settings="largest settings"
 echo "Xvfb 1280x720x24, $(nproc) cores, ${seconds} s each after ${warmup} s warm-up; Benthorix at its $settings, seed $seed"
-printf '%-18s %8s %7s %9s\n' program frames/s "CPU %" "peak MB"
+printf '%-18s %8s %5s %6s %7s %8s %9s\n' program frames/s p5 median "CPU %" "ms/frame" "peak MB"
 cat "$results"
 awk '
-  { fps[$1] = $2; cpu[$1] = $3; mem[$1] = $4 }
+  { fps[$1] = $2; median[$1] = $4; cpu[$1] = $5; ms[$1] = $6; mem[$1] = $7 }
   END {
     printf "benthorix/atlantis frames/s   %.2f\n", fps["benthorix_unpaced"] / fps["atlantis"]
-    printf "benthorix/hydrostat frames/s  %.2f\n", fps["benthorix_unpaced"] / fps["hydrostat"]
+    printf "benthorix/hydrostat frames/s  %.2f (medians %.2f)\n", fps["benthorix_unpaced"] / fps["hydrostat"],
+           median["benthorix_unpaced"] / median["hydrostat"]
+    printf "benthorix/atlantis CPU/frame  %.2f\n", ms["benthorix_unpaced"] / ms["atlantis"]
+    printf "benthorix/hydrostat CPU/frame %.2f\n", ms["benthorix_unpaced"] / ms["hydrostat"]
     printf "benthorix/glxgears peak MB    %.2f\n", mem["benthorix_paced"] / mem["glxgears"]
-    printf "benthorix paced CPU           %.0f %% of one core (goal: at most 50)\n", cpu["benthorix_paced"]
+    printf "benthorix/atlantis peak MB    %.2f\n", mem["benthorix_paced"] / mem["atlantis"]
+    printf "benthorix paced CPU           %.0f %% of one core\n", cpu["benthorix_paced"]
   }' "$results"

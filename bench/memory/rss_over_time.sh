@@ -1,0 +1,83 @@
+#!/bin/bash
+# Resident memory of benthorix /S over a long run, on a private Xvfb at 1280x720: a line every
+# --every seconds with the elapsed time and VmRSS, then the growth from the --from mark to the end.
+#
+#   bench/memory/rss_over_time.sh [--minutes N] [--every S] [--from S] [--largest] [--seed N]
+#                                 [--benthorix PATH]
+#
+# --minutes   how long to run, whole minutes (default 20)
+# --every     seconds between samples (default 30)
+# --from      the sample the growth is counted from, in seconds (default 120: after two minutes)
+# --largest   the largest settings of the dialog (default: the defaults)
+# --seed      the world shown (BENTHORIX_SEED; default 2024)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+minutes=20
+every=30
+from=120
+largest=0
+seed=2024
+benthorix=$root/build/benthorix
+while [ $# -gt 0 ]; do
+  case $1 in
+    --minutes) minutes=$2; shift ;;
+    --every) every=$2; shift ;;
+    --from) from=$2; shift ;;
+    --largest) largest=1 ;;
+    --seed) seed=$2; shift ;;
+    --benthorix) benthorix=$2; shift ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    *) echo "rss_over_time.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+[ -x "$benthorix" ] || { echo "rss_over_time.sh: $benthorix is missing; build it first" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r display_number <"$work/displayfd"
+export DISPLAY=:$display_number
+
+# A private settings file, so that the user's own stays untouched.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/Quillmark"
+{
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\r\n'
+  if [ $largest = 1 ]; then
+    printf '"MaxWezy"=dword:0000000a\r\n"MaxDlWezy"=dword:0000012c\r\n'
+    printf '"MaxRobakow"=dword:00000064\r\n"DymCoKtory"=dword:0000000a\r\n'
+  fi
+} >"$XDG_CONFIG_HOME/Quillmark/Benthorix.reg"
+
+BENTHORIX_SEED=$seed "$benthorix" /S >"$work/benthorix.log" 2>&1 &
+program_pid=$!
+settings=defaults; [ $largest = 1 ] && settings="largest settings"
+echo "benthorix /S at its $settings, seed $seed, Xvfb 1280x720, ${minutes} min"
+printf '%8s %10s\n' seconds "RSS MB"
+base=
+last=
+for ((t = every; t <= minutes * 60; t += every)); do
+  sleep "$every"
+  kill -0 "$program_pid" 2>/dev/null || { echo "benthorix ended early:" >&2; cat "$work/benthorix.log" >&2; exit 1; }
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$program_pid/status")
+  awk -v t="$t" -v r="$rss" 'BEGIN { printf "%8d %10.1f\n", t, r / 1024 }'
+  if [ -z "$base" ] && [ "$t" -ge "$from" ]; then base=$rss; fi
+  last=$rss
+done
+if [ -n "$base" ]; then
+  awk -v f="$from" -v a="$base" -v b="$last" 'BEGIN { printf "growth from %d s to the end: %.1f MB\n", f, (b - a) / 1024 }'
+fi
