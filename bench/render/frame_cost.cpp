@@ -3,15 +3,18 @@
 // machine the wall-clock figure swings with the load; the CPU figure stays put, so before/after
 // comparisons read it first.
 //
-//   build/frame_cost [benthorix-shot options] [--frames N]
+//   build/frame_cost [benthorix-shot options] [--frames N] [--passes LIST]
 //
 // Takes benthorix-shot's options (--seed, --ticks, --size, --set) and prints the median and the
 // mean of both figures over N frames (300 by default), each frame followed by one world tick as
-// in the screensaver.
+// in the screensaver. --passes draws only some of the scene's passes, to see what each costs:
+// a comma-separated list of floor, surface, shafts, creatures and bubbles, or "none" for a frame
+// that is set up and cleared only (default: all).
 
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -20,6 +23,7 @@
 #include "host/message_box.h"
 #include "world/world_tick.h"
 #include "offscreen_context.h"
+#include "render/frame_composition.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
@@ -43,17 +47,50 @@ TSummary Summarise(std::vector<double> values) {
   return {values[values.size() / 2], sum / static_cast<double>(values.size())};
 }
 
+// "floor,surface,..." or "none" or "all"; false for a name it does not know.
+bool ParsePasses(const std::string& list, TScenePasses& passes) {
+  if (list == "all") return true;
+  passes = {false, false, false, false, false};
+  if (list == "none") return true;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find(',', start), list.size());
+    const std::string name = list.substr(start, end - start);
+    if (name == "floor") passes.Floor = true;
+    else if (name == "surface") passes.Surface = true;
+    else if (name == "shafts") passes.LightShafts = true;
+    else if (name == "creatures") passes.Creatures = true;
+    else if (name == "bubbles") passes.Bubbles = true;
+    else return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// Takes "--name value" out of args; false when it is not there.
+bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] != name) continue;
+    value = args[i + 1];
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   int frames = 300;
-  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-    if (args[i] == "--frames") {
-      frames = std::max(1, std::stoi(args[i + 1]));
-      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-      break;
-    }
+  std::string value;
+  if (TakeOption(args, "--frames", value)) frames = std::max(1, std::atoi(value.c_str()));
+  TScenePasses passes;
+  if (TakeOption(args, "--passes", value) && !ParsePasses(value, passes)) {
+    std::fprintf(stderr, "frame_cost: --passes takes none, all, or a list of floor, surface, "
+                         "shafts, creatures and bubbles, not '%s'\n", value.c_str());
+    return 2;
   }
   TShotOptions options;
   options.Seed = 2024;
@@ -76,6 +113,7 @@ int main(int argc, char** argv) {
   }
   StartRenderer({options.Width, options.Height, options.Seed, ShowMessageBox});
   for (std::int64_t t = 0; t < options.Ticks; ++t) WorldTick();
+  SetScenePasses(passes);
 
   std::vector<double> wall, cpu;
   for (int f = 0; f < frames; ++f) {

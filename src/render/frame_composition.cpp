@@ -78,12 +78,20 @@ void SetupFrame() {
   glMatrixMode(GL_MODELVIEW);
 }
 
+namespace {
+TScenePasses Passes;
+}  // namespace
+
+void SetScenePasses(const TScenePasses& passes) { Passes = passes; }
+
 void DrawScene() {
   SetupFrame();
-  if (ShowFloor) DrawMeshList(FloorList, *FloorMesh, CameraEye);
-  if (ShowSurface) DrawMeshList(SurfaceList, *SurfaceMesh, CameraEye);
-  DrawLightShafts();
-  DrawCaterpillars();
-  DrawJellyfishes();
-  DrawParticles();
+  if (ShowFloor && Passes.Floor) DrawMeshList(FloorList, *FloorMesh, CameraEye);
+  if (ShowSurface && Passes.Surface) DrawMeshList(SurfaceList, *SurfaceMesh, CameraEye);
+  if (Passes.LightShafts) DrawLightShafts();
+  if (Passes.Creatures) {
+    DrawCaterpillars();
+    DrawJellyfishes();
+  }
+  if (Passes.Bubbles) DrawParticles();
 }
