@@ -82,7 +82,7 @@ class Recording : public ::testing::Test {
   // Output.
   int Run(const std::string& line) {
     const fs::path out = dir_ / "output";
-    const int status = std::system((line + " >" + out.string() + " 2>&1").c_str());
+    const int status = std::system(("{ " + line + "; } >" + out.string() + " 2>&1").c_str());
     Output = ReadFile(out);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -179,6 +179,18 @@ TEST_F(Recording, FailuresAreExplainedAndLeaveNoHalfFile) {
             std::string::npos)
       << Output;
   EXPECT_FALSE(fs::exists(Path("big.webp")));
+}
+
+TEST_F(Recording, CtrlCStopsItAndRemovesTheUnfinishedWebp) {
+  // Far more frames than the test waits for; the interrupt comes once the file exists, which is
+  // after the recording has taken over Ctrl+C.
+  const std::string loop = Path("loop.webp");
+  EXPECT_EQ(Run(Command(Scene + " --frames 1000000 --out " + loop) + " & shot=$!; " +
+                "until [ -e " + loop + " ]; do sleep 0.1; done; sleep 0.5; kill -INT $shot; " +
+                "wait $shot"),
+            1);
+  EXPECT_NE(Output.find("frames; " + loop + " not written"), std::string::npos) << Output;
+  EXPECT_FALSE(fs::exists(loop));
 }
 
 TEST_F(Recording, ShowsProgressOnATerminal) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,41 @@
 namespace {
 
 constexpr int TicksPerSecond = 60;
+
+// Ctrl+C or a plain kill during a recording ends it between frames, so that an unfinished WebP
+// is removed rather than left empty.
+volatile std::sig_atomic_t StopRequested = 0;
+
+void RequestStop(int) { StopRequested = 1; }
+bool Stopped() { return StopRequested != 0; }
+
+std::string StoppedText(int done, const TShotOptions& options) {
+  return "stopped after " + std::to_string(done) + " of " + std::to_string(options.Frames) +
+         " frames" +
+         (options.Output == ShotOutput::AnimatedWebp ? "; " + options.Out + " not written" : "");
+}
+
+// Catches SIGINT and SIGTERM while it lives and puts back what was there before.
+class StopSignals {
+ public:
+  StopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &earlierInt_);
+    sigaction(SIGTERM, &action, &earlierTerm_);
+  }
+  ~StopSignals() {
+    sigaction(SIGINT, &earlierInt_, nullptr);
+    sigaction(SIGTERM, &earlierTerm_, nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  struct sigaction earlierInt_ {};
+  struct sigaction earlierTerm_ {};
+};
 
 // Where the frames go, one at a time.
 class FrameSink {
@@ -112,20 +148,31 @@ std::unique_ptr<FrameSink> OpenSink(const TShotOptions& options, std::string& er
 
 }  // namespace
 
-void RunTicksBeforeFrame(std::int64_t ticks) {
+bool RunTicksBeforeFrame(std::int64_t ticks, bool (*stopped)()) {
   for (std::int64_t t = 0; t < ticks; ++t) {
+    if (stopped && stopped()) return false;
     if (t == ticks - 1) RenderFrame();
     WorldTick();
   }
+  return true;
 }
 
 bool Record(const TShotOptions& options, std::string& error) {
+  StopSignals stopSignals;
   std::unique_ptr<FrameSink> sink = OpenSink(options, error);
   if (!sink) return false;
-  RunTicksBeforeFrame(options.Ticks);
+  if (!RunTicksBeforeFrame(options.Ticks, Stopped)) {
+    error = StoppedText(0, options);
+    return false;
+  }
   const int ticksPerFrame = TicksPerSecond / options.Fps;
   ProgressLine progress(options.Frames, isatty(STDERR_FILENO) == 1);
   for (int frame = 0; frame < options.Frames; ++frame) {
+    if (Stopped()) {
+      progress.Abandon();
+      error = StoppedText(frame, options);
+      return false;
+    }
     if (frame > 0) {
       for (int t = 0; t < ticksPerFrame; ++t) WorldTick();
     }
