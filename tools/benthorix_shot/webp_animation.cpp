@@ -52,8 +52,6 @@ bool WebpAnimation::Add(const TRgbImage& frame, int startMs, std::string& error)
   if (quality_ < 0) {
     config.lossless = 1;
     config.quality = LosslessEffort;
-    // Colours stay exactly as drawn.
-    config.exact = 1;
   } else {
     config.lossless = 0;
     config.quality = static_cast<float>(quality_);
