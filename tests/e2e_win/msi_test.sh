@@ -8,8 +8,8 @@
 #
 #   msi_test.sh <Windows build folder> <x11_probe> <benthorix.wxs> <benthorix.ico> <homepage>
 #
-# The newer build is the same Benthorix.scr packaged by the same .wxs with the patch number one
-# higher, as the next release would be.
+# The newer build packs the same Benthorix.scr with the same .wxs and the patch number one
+# higher, as the next release would.
 set -euo pipefail
 WXS=$3
 ICON=$4
@@ -26,10 +26,13 @@ VERSION=${MSI##*/Benthorix-}
 VERSION=${VERSION%-x64.msi}
 IFS=. read -r major minor patch <<<"$VERSION"
 NEWER_VERSION=$major.$minor.$((patch + 1))
+# What the installer packs: the screensaver stripped of its debugging information.
+PACKED_SCR=$WINDOWS_BUILD/msi/Benthorix.scr
+[ -f "$PACKED_SCR" ] || fail "$PACKED_SCR is missing: build the Windows tree first"
 NEWER_MSI=$WORK/newer/Benthorix-$NEWER_VERSION-x64.msi
 # wixl takes the files it packs by names relative to the folder it runs in.
 mkdir "$WORK/newer"
-ln -s "$SCR" "$WORK/newer/Benthorix.scr"
+ln -s "$PACKED_SCR" "$WORK/newer/Benthorix.scr"
 ln -s "$ICON" "$WORK/newer/benthorix.ico"
 (cd "$WORK/newer" && wixl --arch x64 --define Version="$NEWER_VERSION" --define Scr=Benthorix.scr \
   --define Icon=benthorix.ico --define Homepage="$HOMEPAGE" --output "$NEWER_MSI" "$WXS") \
@@ -59,10 +62,10 @@ benthorix_entries() {
     END { if (name == "Benthorix") print key "|" name "|" version "|" publisher "|" help }'
 }
 
-# expect_installed VERSION: the system folder holds the build's Benthorix.scr, and installed apps
+# expect_installed VERSION: the system folder holds the packed Benthorix.scr, and installed apps
 # list Benthorix once, at VERSION, with the icon Windows Installer keeps for it.
 expect_installed() {
-  cmp -s "$SCR" "$INSTALLED_SCR" || fail "the system folder does not hold the build's Benthorix.scr"
+  cmp -s "$PACKED_SCR" "$INSTALLED_SCR" || fail "the system folder does not hold the packed Benthorix.scr"
   local entries key
   entries=$(benthorix_entries)
   [ "$(grep -c . <<<"$entries")" = 1 ] || fail "installed apps list Benthorix other than once:
