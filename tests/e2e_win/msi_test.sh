@@ -140,4 +140,7 @@ grep -qi 'benthorix' "$WINEPREFIX/system.reg" && fail "the machine's registry st
 others=$(grep -i '^\[.*benthorix' "$WINEPREFIX/user.reg" | grep -vi '^\[Software\\\\Quillmark\\\\Benthorix\]' || true)
 [ -z "$others" ] || fail "the user's registry still names Benthorix in: $others"
 settings_key_exists || fail "the uninstall took the user's settings"
+# The prefix served this test alone; a failed run keeps it to look into.
+timeout 60 wineserver -w || true
+rm -rf "$WINEPREFIX"
 echo "PASS"
