@@ -173,7 +173,8 @@ std::string ShotUsage() {
          "                    one PNG a frame numbered from 1 (%% stands for a percent sign)\n"
          "  --help            this text\n"
          "\n"
-         "A recording shows its progress on standard error when that is a terminal.\n"
+         "A recording shows its progress on standard error when that is a terminal; Ctrl+C\n"
+         "stops it and removes an unfinished WebP.\n"
          "Texture problems are reported on standard error. Exit status: 0 on success, 1 on a\n"
          "failure, 2 on a bad argument.\n";
 }
