@@ -11,10 +11,10 @@
 
 #include "frame_names.h"
 #include "frame_pixels.h"
-#include "host/world_tick.h"
 #include "progress_line.h"
 #include "render/renderer.h"
 #include "webp_animation.h"
+#include "world/world_tick.h"
 
 namespace {
 
