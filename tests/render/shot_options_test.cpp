@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TBadArgs{{"--frames", "3", "--fps", "120", "--out", "a.webp"}, "divides"},
                       TBadArgs{{"--fps", "30", "--out", "a.png"}, "add --frames"},
                       TBadArgs{{"--quality", "80", "--out", "a.png"}, "add --frames"},
+                      TBadArgs{{"--out", "a.webp"}, "add --frames"},
                       TBadArgs{{"--frames", "3", "--quality", "101", "--out", "a.webp"}, "0 to 100"},
                       TBadArgs{{"--frames", "3", "--quality", "80", "--out", "f%d.png"}, "lossless"},
                       TBadArgs{{"--frames", "3", "--bench", "5", "--out", "a.webp"}, "--bench"},

@@ -99,6 +99,11 @@ bool CheckRecording(TShotOptions& options, bool fpsGiven, bool qualityGiven, std
       error = std::string(fpsGiven ? "--fps" : "--quality") + " applies to a recording: add --frames N";
       return false;
     }
+    // A still is a PNG whatever its name; a WebP by that name would be no WebP at all.
+    if (EndsWithWebp(options.Out)) {
+      error = "a still picture is a PNG; to record an animated WebP add --frames N";
+      return false;
+    }
     return true;
   }
   if (options.BenchFrames > 0) {
