@@ -9,7 +9,11 @@
 
 namespace {
 
-constexpr float LosslessEffort = 50;  // 0..100: a middle way between time and size
+// Lossless frames are for exact pictures and for working on further, where time counts more
+// than bytes: the fastest method encodes about three times as fast as the default one at 640x360
+// for files about twice as large. --quality makes small files.
+constexpr int LosslessMethod = 0;     // 0..6
+constexpr float LosslessEffort = 50;  // 0..100
 
 // Owns a WebPPicture for one frame.
 struct Picture {
@@ -52,6 +56,7 @@ bool WebpAnimation::Add(const TRgbImage& frame, int startMs, std::string& error)
   if (quality_ < 0) {
     config.lossless = 1;
     config.quality = LosslessEffort;
+    config.method = LosslessMethod;
   } else {
     config.lossless = 0;
     config.quality = static_cast<float>(quality_);
