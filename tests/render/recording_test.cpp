@@ -186,7 +186,8 @@ TEST_F(Recording, CtrlCStopsItAndRemovesTheUnfinishedWebp) {
   // after the recording has taken over Ctrl+C.
   const std::string loop = Path("loop.webp");
   EXPECT_EQ(Run(Command(Scene + " --frames 1000000 --out " + loop) + " & shot=$!; " +
-                "until [ -e " + loop + " ]; do sleep 0.1; done; sleep 0.5; kill -INT $shot; " +
+                "for i in $(seq 300); do [ -e " + loop + " ] && break; sleep 0.1; done; " +
+                "sleep 0.5; kill -INT $shot; " +
                 "wait $shot"),
             1);
   EXPECT_NE(Output.find("frames; " + loop + " not written"), std::string::npos) << Output;
