@@ -39,6 +39,8 @@ install(FILES ${packaging_source}/benthorix.xml DESTINATION ${CMAKE_INSTALL_DATA
 find_program(GZIP_PROGRAM gzip REQUIRED)
 configure_file(${packaging_source}/benthorix.6 ${packaging_build}/benthorix.6 @ONLY)
 configure_file(${packaging_source}/changelog.in ${packaging_build}/changelog @ONLY)
+# Its Source is the project's address.
+configure_file(${packaging_source}/copyright ${packaging_build}/copyright @ONLY)
 add_custom_command(
   OUTPUT ${packaging_build}/man6/benthorix.6.gz ${packaging_build}/changelog.gz
   COMMAND ${GZIP_PROGRAM} -9nc ${packaging_build}/benthorix.6 > ${packaging_build}/man6/benthorix.6.gz
@@ -54,7 +56,7 @@ foreach(command benthorix-shot benthorix-xscreensaver-add)
 endforeach()
 install(FILES ${manual_pages} DESTINATION ${man6_dir})
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_source}/copyright
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_build}/copyright
               ${packaging_build}/changelog.gz
         DESTINATION ${doc_dir})
 
@@ -78,7 +80,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quillmark.example/benthorix)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BENTHORIX_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS xscreensaver)
 include(CPack)

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/homepage.h"
+
 // ---- String table ----
 
 inline constexpr int StrCaption = 65331;
@@ -46,7 +48,7 @@ inline constexpr int TrackBarThumbLength = 18;  // pixels; no tick marks, no poi
 
 // The credit line under the buttons and the address a click on it opens.
 inline constexpr const char* CreditText = "Benthorix by Quillmark";
-inline constexpr const char* CreditAddress = "https://quillmark.example/benthorix";
+inline constexpr const char* CreditAddress = ProjectHomepage;
 
 enum class ControlKind {
   Label,       // static text, left-aligned

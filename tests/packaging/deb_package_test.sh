@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes benthorix_<version>_amd64.deb holding the install tree under /usr, with
 # dependencies found by dpkg-shlibdeps and XScreenSaver suggested, and lintian finds no error.
+# The build's one project address (BENTHORIX_HOMEPAGE, the second argument) is the package's
+# Homepage and reaches the copyright file's Source, the manual page and the dialog's credit link
+# in the program.
 set -euo pipefail
 
 BUILD=$1
+HOMEPAGE=$2
 EXPECTED=$(dirname "$0")/install_tree.txt
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -28,6 +32,15 @@ for library in libc6 libfltk1.3 libx11-6; do
 done
 [ "$(dpkg-deb --field "$deb" Suggests)" = xscreensaver ] || fail "xscreensaver is not suggested"
 [ -n "$(dpkg-deb --field "$deb" Description | sed -n 2p)" ] || fail "no long description"
+
+[ "$(dpkg-deb --field "$deb" Homepage)" = "$HOMEPAGE" ] ||
+  fail "the Homepage field is '$(dpkg-deb --field "$deb" Homepage)', not $HOMEPAGE"
+dpkg-deb --extract "$deb" "$WORK/tree"
+zcat "$WORK/tree/usr/share/man/man6/benthorix.6.gz" | grep -qF "$HOMEPAGE" ||
+  fail "the manual page does not give $HOMEPAGE"
+grep -qF "$HOMEPAGE" "$WORK/tree/usr/bin/benthorix" || fail "the dialog's link is not $HOMEPAGE"
+grep -qxF "Source: $HOMEPAGE" "$WORK/tree/usr/share/doc/benthorix/copyright" ||
+  fail "the copyright file's Source is not $HOMEPAGE"
 
 # lintian grumbles about running as root on standard error; only its verdict counts.
 lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "progress_line.h"
 #include "shot_options.h"
 
 namespace {
@@ -71,5 +72,86 @@ INSTANTIATE_TEST_SUITE_P(
                       TBadArgs{{"--set", "MaxWezy", "--out", "a"}, "Name=Value"},
                       TBadArgs{{"--out"}, "needs a value"},
                       TBadArgs{{"--bench", "0"}, "--bench"},
-                      TBadArgs{{"--frames", "3"}, "unknown argument"},
-                      TBadArgs{{"--seed", "3"}, "--out is required"}));
+                      TBadArgs{{"--frames", "3", "--size"}, "needs a value"},
+                      TBadArgs{{"--seed", "3"}, "--out is required"},
+                      // Recordings.
+                      TBadArgs{{"--frames", "0", "--out", "a.webp"}, "--frames"},
+                      TBadArgs{{"--frames", "3"}, "--out is required"},
+                      TBadArgs{{"--frames", "3", "--fps", "7", "--out", "a.webp"}, "divides"},
+                      TBadArgs{{"--frames", "3", "--fps", "0", "--out", "a.webp"}, "divides"},
+                      TBadArgs{{"--frames", "3", "--fps", "120", "--out", "a.webp"}, "divides"},
+                      TBadArgs{{"--fps", "30", "--out", "a.png"}, "add --frames"},
+                      TBadArgs{{"--quality", "80", "--out", "a.png"}, "add --frames"},
+                      TBadArgs{{"--out", "a.webp"}, "add --frames"},
+                      TBadArgs{{"--frames", "3", "--quality", "101", "--out", "a.webp"}, "0 to 100"},
+                      TBadArgs{{"--frames", "3", "--quality", "80", "--out", "f%d.png"}, "lossless"},
+                      TBadArgs{{"--frames", "3", "--bench", "5", "--out", "a.webp"}, "--bench"},
+                      TBadArgs{{"--frames", "3", "--out", "a.png"}, "not 'a.png'"},
+                      TBadArgs{{"--frames", "3", "--out", "f%s.png"}, "is not a %d"},
+                      TBadArgs{{"--frames", "3", "--out", "f%d_%03d.png"}, "more than one"},
+                      TBadArgs{{"--frames", "3", "--out", "50%.webp"}, "is not a %d"},
+                      TBadArgs{{"--frames", "3", "--out", "f%-4d.png"}, "is not a %d"},
+                      TBadArgs{{"--frames", "3", "--out", "f%"}, "is not a %d"},
+                      TBadArgs{{"--frames", "3", "--out", "f%099d.png"}, "width"}));
+
+TEST(ShotOptions, RecordingOutputsFollowTheName) {
+  struct TCase {
+    std::vector<std::string> Args;
+    ShotOutput Output;
+  };
+  const TCase cases[] = {
+      {{"--out", "still.png"}, ShotOutput::StillPng},
+      // A still's name is used as given, percent signs and all.
+      {{"--out", "100%.png"}, ShotOutput::StillPng},
+      {{"--frames", "3", "--out", "loop.webp"}, ShotOutput::AnimatedWebp},
+      {{"--frames", "3", "--out", "Loop.WebP"}, ShotOutput::AnimatedWebp},
+      {{"--frames", "3", "--out", "out/frame%04d.png"}, ShotOutput::NumberedPngs},
+      {{"--frames", "3", "--out", "frame%d.webp"}, ShotOutput::NumberedPngs},
+  };
+  for (const TCase& c : cases) {
+    TShotOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseShotOptions(c.Args, o, error)) << c.Args.back() << ": " << error;
+    EXPECT_EQ(o.Output, c.Output) << c.Args.back();
+  }
+  TShotOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseShotOptions({"--frames", "90", "--fps", "15", "--quality", "70", "--out",
+                                "a.webp"},
+                               o, error))
+      << error;
+  EXPECT_EQ(o.Frames, 90);
+  EXPECT_EQ(o.Fps, 15);
+  EXPECT_EQ(o.Quality, 70);
+}
+
+TEST(FrameNames, ThePatternTakesTheFramesNumber) {
+  struct TCase {
+    const char* Pattern;
+    int Number;
+    const char* Name;
+  };
+  const TCase cases[] = {
+      {"frame%d.png", 7, "frame7.png"},
+      {"frame%04d.png", 7, "frame0007.png"},
+      {"frame%04d.png", 123456, "frame123456.png"},
+      {"f%3d.png", 7, "f  7.png"},
+      {"100%%/%02d%%.png", 5, "100%/05%.png"},
+      {"%d", 12, "12"},
+  };
+  for (const TCase& c : cases) {
+    TFrameNamePattern pattern;
+    std::string error;
+    ASSERT_EQ(ReadFrameNamePattern(c.Pattern, pattern, error), FrameNameKind::Numbered)
+        << c.Pattern << ": " << error;
+    EXPECT_EQ(FrameName(pattern, c.Number), c.Name) << c.Pattern;
+  }
+}
+
+TEST(ProgressLine, SaysFramesDoneAndTimeLeft) {
+  EXPECT_EQ(ProgressText(0, 150, 0.0), "frame 0 of 150");
+  EXPECT_EQ(ProgressText(30, 150, 6.0), "frame 30 of 150, 24 s left");
+  EXPECT_EQ(ProgressText(10, 1000, 6.0), "frame 10 of 1000, 9 min 54 s left");
+  EXPECT_EQ(ProgressText(150, 150, 30.0), "frame 150 of 150");
+  EXPECT_EQ(SummaryText(150, 12.5), "150 frames in 12.5 s, 12.0 frames/s");
+}

@@ -36,16 +36,27 @@ struct PngFile {
   }
 };
 
+// libpng's errors end the write through the jump set in WritePng; the text is kept for the
+// message rather than printed.
+[[noreturn]] void KeepPngError(png_structp png, png_const_charp text) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = text;
+  png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
 }  // namespace
 
 bool WritePng(const std::string& path, const TRgbImage& image, std::string& error) {
+  std::string pngError;
   PngFile out;
   out.file = std::fopen(path.c_str(), "wb");
   if (!out.file) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  out.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  out.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, KeepPngError,
+                                    IgnorePngWarning);
   if (out.png) out.info = png_create_info_struct(out.png);
   if (!out.png || !out.info) {
     error = "cannot start the PNG writer";
@@ -56,8 +67,10 @@ bool WritePng(const std::string& path, const TRgbImage& image, std::string& erro
     rows[y] = const_cast<png_bytep>(image.At(0, y));
   }
   // libpng reports write errors by long jump; nothing with a destructor is created after this.
+  // A failed write leaves its reason (a full disk ...) in errno.
+  errno = 0;
   if (setjmp(png_jmpbuf(out.png))) {
-    error = "writing " + path + " failed";
+    error = "writing " + path + " failed: " + (errno != 0 ? std::strerror(errno) : pngError);
     return false;
   }
   png_init_io(out.png, out.file);

@@ -1,4 +1,5 @@
-// benthorix-shot: renders one frame of the real frame pipeline into a PNG, with no display.
+// benthorix-shot: renders one frame of the real frame pipeline into a PNG, or records a run into
+// an animated WebP or numbered PNGs, with no display.
 
 #include <GL/gl.h>
 
@@ -11,6 +12,7 @@
 #include "host/message_box.h"
 #include "world/world_tick.h"
 #include "offscreen_context.h"
+#include "recording.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
@@ -42,10 +44,7 @@ int DrawAndWrite(const TShotOptions& options) {
   // colour it found. So that the picture shows what the screensaver shows after these ticks
   // rather than a black background, the frame before the last tick is drawn too and dropped;
   // drawing changes nothing in the world. With no ticks the picture is the black first frame.
-  for (std::int64_t t = 0; t < options.Ticks; ++t) {
-    if (t == options.Ticks - 1) RenderFrame();
-    WorldTick();
-  }
+  RunTicksBeforeFrame(options.Ticks);
   RenderFrame();
 
   if (!options.Out.empty()) {
@@ -57,6 +56,15 @@ int DrawAndWrite(const TShotOptions& options) {
     }
   }
   if (options.BenchFrames > 0) RunBench(options.BenchFrames, options.Width, options.Height);
+  return 0;
+}
+
+int RecordAndReport(const TShotOptions& options) {
+  std::string error;
+  if (!Record(options, error)) {
+    std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
+    return ExitFailure;
+  }
   return 0;
 }
 
@@ -84,7 +92,7 @@ int main(int argc, char** argv) {
   }
   // With no display there is no box: a picture that fails to load is told on standard error.
   StartRenderer({options.Width, options.Height, options.Seed, ShowMessageBox});
-  const int status = DrawAndWrite(options);
+  const int status = options.Frames > 0 ? RecordAndReport(options) : DrawAndWrite(options);
   StopRenderer();
   return status;
 }

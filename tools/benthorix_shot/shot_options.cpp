@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int MaxSide = 8192;
+constexpr int TicksPerSecond = 60;
+constexpr int MaxFrames = 1000000;
 
 struct TSettingRange {
   const char* Name;
@@ -80,14 +82,72 @@ bool ParseSet(const std::string& text, TShotOptions& options, std::string& error
   return true;
 }
 
+bool EndsWithWebp(const std::string& name) {
+  const std::string suffix = ".webp";
+  if (name.size() <= suffix.size()) return false;
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    const char c = name[name.size() - suffix.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != suffix[i]) return false;
+  }
+  return true;
+}
+
+// The checks that need every option: what the output is, and which options go with it.
+bool CheckRecording(TShotOptions& options, bool fpsGiven, bool qualityGiven, std::string& error) {
+  if (options.Frames == 0) {
+    if (fpsGiven || qualityGiven) {
+      error = std::string(fpsGiven ? "--fps" : "--quality") + " applies to a recording: add --frames N";
+      return false;
+    }
+    // A still is a PNG whatever its name; a WebP by that name would be no WebP at all.
+    if (EndsWithWebp(options.Out)) {
+      error = "a still picture is a PNG; to record an animated WebP add --frames N";
+      return false;
+    }
+    return true;
+  }
+  if (options.BenchFrames > 0) {
+    error = "--bench times still frames; leave it out of a recording (--frames)";
+    return false;
+  }
+  if (options.Out.empty()) {
+    error = "--out is required: an animated WebP (a name ending in .webp) or numbered PNGs (a "
+            "name with %d, such as frame%04d.png)";
+    return false;
+  }
+  switch (ReadFrameNamePattern(options.Out, options.Names, error)) {
+    case FrameNameKind::Bad:
+      return false;
+    case FrameNameKind::Numbered:
+      options.Output = ShotOutput::NumberedPngs;
+      if (qualityGiven) {
+        error = "--quality applies to a WebP; PNGs are always lossless";
+        return false;
+      }
+      return true;
+    case FrameNameKind::Plain:
+      if (!EndsWithWebp(options.Out)) {
+        error = "a recording is an animated WebP (a name ending in .webp) or numbered PNGs (a "
+                "name with %d, such as frame%04d.png), not '" + options.Out + "'";
+        return false;
+      }
+      options.Output = ShotOutput::AnimatedWebp;
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string ShotUsage() {
   return "Usage: benthorix-shot [--seed N] [--ticks T] [--size WxH] [--set Name=Value ...]\n"
          "                      [--bench FRAMES] --out picture.png\n"
+         "       benthorix-shot [OPTION ...] --frames N [--fps F] [--quality Q] --out loop.webp\n"
+         "       benthorix-shot [OPTION ...] --frames N [--fps F] --out frame%04d.png\n"
          "\n"
-         "Renders one frame of the underwater scene into a PNG file, with no display at all\n"
-         "(an offscreen EGL context on Mesa's surfaceless platform).\n"
+         "Renders one frame of the underwater scene into a PNG file, or records a run of it into\n"
+         "an animated WebP or numbered PNGs, with no display at all (an offscreen EGL context on\n"
+         "Mesa's surfaceless platform).\n"
          "\n"
          "  --seed N          random seed of the run (default 1); the same seed, ticks, size\n"
          "                    and settings give the same picture\n"
@@ -107,15 +167,27 @@ std::string ShotUsage() {
          "                    true and false stand for 1 and 0; unset ones keep their defaults\n"
          "  --bench FRAMES    after the picture, render FRAMES more frames (one world tick\n"
          "                    after each) and print the time per frame; --out is then optional\n"
-         "  --out FILE        the PNG file to write\n"
+         "  --frames N        record N frames: the first is the one a still at --ticks shows,\n"
+         "                    and each next one follows 60/F world ticks later\n"
+         "  --fps F           frames a second of the recording, a rate that divides the\n"
+         "                    world's 60 ticks a second: 1 2 3 4 5 6 10 12 15 20 30 60\n"
+         "                    (default 30: every second tick drawn)\n"
+         "  --quality Q       a lossy WebP at quality 0..100 (default: lossless)\n"
+         "  --out FILE        the PNG file to write; with --frames an animated WebP (a name\n"
+         "                    ending in .webp) or, when the name holds %d (or %4d, %04d),\n"
+         "                    one PNG a frame numbered from 1 (%% stands for a percent sign)\n"
          "  --help            this text\n"
          "\n"
+         "A recording shows its progress on standard error when that is a terminal; Ctrl+C\n"
+         "stops it and removes an unfinished WebP.\n"
          "Texture problems are reported on standard error. Exit status: 0 on success, 1 on a\n"
          "failure, 2 on a bad argument.\n";
 }
 
 bool ParseShotOptions(const std::vector<std::string>& args, TShotOptions& options,
                       std::string& error) {
+  bool fpsGiven = false;
+  bool qualityGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -123,7 +195,8 @@ bool ParseShotOptions(const std::vector<std::string>& args, TShotOptions& option
       continue;
     }
     const bool takesValue = arg == "--seed" || arg == "--ticks" || arg == "--size" ||
-                            arg == "--set" || arg == "--out" || arg == "--bench";
+                            arg == "--set" || arg == "--out" || arg == "--bench" ||
+                            arg == "--frames" || arg == "--fps" || arg == "--quality";
     if (!takesValue) {
       error = "unknown argument '" + arg + "'";
       return false;
@@ -158,8 +231,30 @@ bool ParseShotOptions(const std::vector<std::string>& args, TShotOptions& option
         error = "--bench needs a number of frames of at least 1, got '" + value + "'";
         return false;
       }
+    } else if (arg == "--frames") {
+      if (!ParseNumber(value, options.Frames) || options.Frames < 1 ||
+          options.Frames > MaxFrames) {
+        error = "--frames needs a number of frames from 1 to " + std::to_string(MaxFrames) +
+                ", got '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--fps") {
+      fpsGiven = true;
+      if (!ParseNumber(value, options.Fps) || options.Fps < 1 || options.Fps > TicksPerSecond ||
+          TicksPerSecond % options.Fps != 0) {
+        error = "--fps needs a rate that divides the world's 60 ticks a second (1, 2, 3, 4, 5, "
+                "6, 10, 12, 15, 20, 30 or 60), got '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--quality") {
+      qualityGiven = true;
+      if (!ParseNumber(value, options.Quality) || options.Quality < 0 || options.Quality > 100) {
+        error = "--quality needs a whole number from 0 to 100, got '" + value + "'";
+        return false;
+      }
     }
   }
+  if (!options.Help && !CheckRecording(options, fpsGiven, qualityGiven, error)) return false;
   if (!options.Help && options.Out.empty() && options.BenchFrames == 0) {
     error = "--out is required (the PNG file to write)";
     return false;

@@ -1,0 +1,37 @@
+# The Windows installer, Benthorix-<version>-x64.msi beside Benthorix.scr, made by wixl (msitools)
+# from benthorix.wxs (msi/ holds what it packs): a per-machine install of Benthorix.scr into the 64-bit system folder, listed
+# under installed apps with the icon below and BENTHORIX_HOMEPAGE as its help link.
+#
+# The icon is a frame of the scene, made once with
+#   build/benthorix-shot --seed 11 --ticks 6000 --size 256x256 --set Jasnosc=5 --set MaxWezy=8 --out icon.png
+#   convert icon.png -define icon:auto-resize=256,48,32,16 packaging/benthorix.ico
+find_program(WIXL_PROGRAM wixl)
+if(NOT WIXL_PROGRAM)
+  message(FATAL_ERROR "wixl is missing: it builds the Windows installer (scripts/setup installs it)")
+endif()
+
+set(msi_name Benthorix-${PROJECT_VERSION}-x64.msi)
+set(msi_source ${PROJECT_SOURCE_DIR}/packaging/benthorix.wxs)
+# What the installer packs, in a folder of its own: wixl finds the files it packs by names
+# relative to the folder it runs in. The screensaver goes in without its debugging information,
+# as the Debian package's programs do: a third of the size.
+set(msi_files ${CMAKE_BINARY_DIR}/msi)
+file(MAKE_DIRECTORY ${msi_files})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/benthorix.ico ${msi_files}/benthorix.ico COPYONLY)
+add_custom_command(
+  OUTPUT ${msi_files}/Benthorix.scr
+  COMMAND ${CMAKE_STRIP} --strip-all -o ${msi_files}/Benthorix.scr $<TARGET_FILE:Benthorix>
+  DEPENDS Benthorix
+  COMMENT "Stripping Benthorix.scr for the installer")
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/${msi_name}
+  COMMAND ${WIXL_PROGRAM} --arch x64
+          --define Version=${PROJECT_VERSION}
+          --define Scr=Benthorix.scr
+          --define Icon=benthorix.ico
+          --define Homepage=${BENTHORIX_HOMEPAGE}
+          --output ${CMAKE_BINARY_DIR}/${msi_name} ${msi_source}
+  WORKING_DIRECTORY ${msi_files}
+  DEPENDS ${msi_files}/Benthorix.scr ${msi_files}/benthorix.ico ${msi_source}
+  COMMENT "Building the Windows installer ${msi_name}")
+add_custom_target(benthorix_msi ALL DEPENDS ${CMAKE_BINARY_DIR}/${msi_name})
