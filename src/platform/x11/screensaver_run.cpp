@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "host/command_line.h"
 #include "host/message_box.h"
@@ -143,6 +144,8 @@ std::optional<int> StartUp(Session& session, int width, int height,
 }
 
 int RunLoop(Session& session) {
+  // From here on a signal ends the loop, as any other end does.
+  const TerminationSignalWatch signals(EndOnSignal);
   SetBeforeMessageBox(BeforeMessageBox);
   Fl::add_system_handler(OnXEvent, nullptr);
   Fl::add_idle(IdlePass);
@@ -178,7 +181,7 @@ void SwapGlBuffers() { Current->Window->Present(); }
 
 int RunFullScreen() {
   if (!OpenXDisplay()) {
-    ShowMessageBox("Cannot open the X display.", "Error");
+    ShowMessageBox(CannotOpenXDisplayText(), "Error");
     return 1;
   }
   Session session;
@@ -200,11 +203,15 @@ int RunInHostWindow(const std::string& handleText, const HackOptions& options) {
   try {
     handle = ParseXPreviewHandle(handleText);
   } catch (const InvalidIntegerError& error) {
-    ShowMessageBox(error.what(), "Error");
+    // The text of every platform, then what a user typing the command needs to know.
+    ShowMessageBox(std::string(error.what()) +
+                       "\n/P takes the X window to draw in: its id, in decimal or as 0x... in "
+                       "hexadecimal, as xwininfo prints it.",
+                   "Error");
     return 1;
   }
   if (!OpenXDisplay()) {
-    ShowMessageBox("Cannot open the X display.", "Error");
+    ShowMessageBox(CannotOpenXDisplayText(), "Error");
     return 1;
   }
   const std::optional<PreviewHost> host = WatchPreviewHost(handle);
@@ -228,9 +235,6 @@ int RunInHostWindow(const std::string& handleText, const HackOptions& options) {
 int RunPreview(const std::string& handleText) { return RunInHostWindow(handleText, {}); }
 
 int RunHackInWindow(const std::string& handleText, const HackOptions& options) {
-  // From here on the signals only end the loop; a signal during start-up ends it as soon as
-  // the loop begins.
-  const TerminationSignalWatch signals(EndOnSignal);
   const int status = RunInHostWindow(handleText, options);
   EndAsked = false;
   return status;

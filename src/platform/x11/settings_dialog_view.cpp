@@ -284,7 +284,7 @@ class TCfgFrm : public Fl_Double_Window {
 
 int RunSettingsDialog(Registry& registry) {
   if (!OpenXDisplay()) {
-    ShowMessageBox("Cannot open the X display.", "Error");
+    ShowMessageBox(CannotOpenXDisplayText(), "Error");
     return 1;
   }
   TCfgFrm dialog(registry);
