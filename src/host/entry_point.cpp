@@ -54,7 +54,8 @@ int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
     SetDefaultSettings();
   } else {
     try {
-      LoadSettings(registry);
+      const std::string notice = LoadSettings(registry);
+      if (!notice.empty()) std::cerr << StandardErrorLines(notice) << std::flush;
     } catch (const RegistryError& error) {
       ShowMessageBox(error.what(), "Error");
       return 1;
@@ -63,7 +64,7 @@ int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
   // Only the screensaver modes get overrides, and they never save.
   ApplySettingsOverrides(command.Overrides);
 
-  const HackOptions options{command.ShowFps};
+  const HackOptions options{command.ShowFps, command.PopulatedSea};
   switch (command.Mode) {
     case RunMode::FullScreen:
       return run.FullScreen();

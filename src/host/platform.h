@@ -27,6 +27,10 @@ int RunSettingsDialog(Registry& registry);
 // How XScreenSaver's modes draw, besides the world.
 struct HackOptions {
   bool ShowFps = false;  // the frame-rate overlay in the lower-left corner
+  // The world has run 30 seconds when the first frame is drawn, so that a preview chosen in
+  // XScreenSaver's settings shows creatures at once instead of an empty sea. XScreenSaver's
+  // modes set it unless told -empty-sea; /S and /P keep the world's own start.
+  bool PopulatedSea = false;
 };
 
 // XScreenSaver's ways of running a hack: into the window it hands over (-root), into a given

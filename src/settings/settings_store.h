@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "settings/registry.h"
 #include "settings/settings_dialog.h"
@@ -26,10 +27,14 @@ inline constexpr std::int32_t LongestLoadedMaxDlWezy = 1000;
 
 // Sets the seven variables to their defaults, then to whatever the registry holds, creating the
 // empty key when it is missing. A key that cannot be created or opened keeps the defaults.
+// Returns one sentence when the store could not be read as it stands and defaults stand in for
+// it (a settings file that is unreadable, empty or not a registry export), else nothing.
+// A RegistryError's text is the registry's own words, followed, where the registry can say more
+// (a settings file), by a line with the setting's English name, the file and the reason.
 // Throws RegistryError for a value of the wrong type or size. Two stored values that would break
 // the world are mended: DymCoKtory into 0..10 and MaxDlWezy into 21..1000 (above); everything
 // else, every value the dialog can store included, is used as stored.
-void LoadSettings(Registry& registry);
+std::string LoadSettings(Registry& registry);
 
 // Copies the dialog's values into the variables, then writes all seven. A key that cannot be
 // opened writes nothing, silently. Throws RegistryError when the key cannot be created or a

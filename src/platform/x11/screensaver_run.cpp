@@ -134,6 +134,7 @@ std::optional<int> StartUp(Session& session, int width, int height,
   session.Window->OnResize = WindowResized;
   session.Saver.emplace(mode);
   session.Saver->ShowFrameRate(options.ShowFps);
+  session.Saver->StartPopulated(options.PopulatedSea);
   if (!session.Saver->Start(session.Window->CreateGl(), width, height)) {
     // The window goes first: nothing of ours may cover the box.
     TearDown(session);
