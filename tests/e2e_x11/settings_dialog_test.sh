@@ -75,6 +75,27 @@ press_keys "$DIALOG" Escape
 expect_end 5 "Escape after a failed save did not close the dialog"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a failed save"
 
+# A file that is not a registry export: the dialog shows the defaults, standard error says why,
+# and Save asks first; Escape there keeps the file and the dialog, Enter replaces the file.
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$(dirname "$SETTINGS")"
+printf 'notes, not settings\n' >"$SETTINGS"
+cp "$SETTINGS" "$WORK/stored"
+open_dialog
+[ "$(cat "$WORK/stderr")" = "benthorix: The settings file $SETTINGS is not a registry export; using the default settings." ] ||
+  fail "the unreadable file was not reported in one line"
+press_keys "$DIALOG" Tab Return
+question=$(find_window Benthorix) || fail "Save did not ask before replacing the file"
+press_keys "$question" Escape
+sleep 0.3
+expect_running "declining the replacement closed the dialog"
+cmp -s "$SETTINGS" "$WORK/stored" || fail "declining the replacement still changed the file"
+press_keys "$DIALOG" Tab Return
+question=$(find_window Benthorix) || fail "the second Save did not ask"
+press_keys "$question" Return
+expect_end 5 "Save did not close the dialog after the replacement"
+[ "$(setting MaxRobakow)" = dword:0000001e ] || fail "the replacing Save did not write the defaults"
+
 # The credit link, with a stand-in xdg-open that records its arguments.
 mkdir -p "$WORK/bin" "$WORK/nothing"
 cat >"$WORK/bin/xdg-open" <<SCRIPT
