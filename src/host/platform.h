@@ -109,6 +109,7 @@ std::int64_t ClockFrequency();
 
 // ---- Open URL
 
-// Opens the web address in the user's browser and returns at once; nothing is said when that
-// fails. `owner`: the window that any box of the system's belongs to, or nullptr.
+// Opens the web address in the user's browser and returns at once. When the system has nothing
+// to open it with, the user is told so. `owner`: the window that any box of the system's
+// belongs to, or nullptr.
 void OpenUrl(const char* address, void* owner);

@@ -2,7 +2,7 @@
 # The settings dialog opens for anything but /S and /P. It shows the stored values (limited to
 # each bar's range), Save writes all seven, and Cancel, Escape, Enter on the focused Cancel
 # button and the close box write nothing. A failed save leaves the dialog open. The credit
-# link starts xdg-open with the address as its one argument, and a missing xdg-open is ignored.
+# link starts xdg-open with the address as its one argument, and a missing xdg-open is reported.
 # The pointer stays drawn over the dialog.
 source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
@@ -115,11 +115,14 @@ grep -qE '^https?://[^ ]+$' <(sed -n 2p "$WORK/opened") || fail "xdg-open got no
 press_keys "$DIALOG" Escape
 expect_end 5 "Escape did not close the dialog after the link"
 
+# Without xdg-open the click says so, naming the address, and the dialog goes on.
 BENTHORIX_PATH="$WORK/nothing" open_dialog
 click_link
-sleep 0.5
+dismiss_box Benthorix
+stderr_has "xdg-open was not found. Install xdg-utils" || fail "a missing xdg-open went unsaid"
+grep -qE "^benthorix: Cannot open https?://" "$WORK/stderr" || fail "the address was not named"
+sleep 0.3
 expect_running "a missing xdg-open ended the dialog"
-[ ! -s "$WORK/stderr" ] || fail "a missing xdg-open was reported"
 press_keys "$DIALOG" Escape
 expect_end 5 "Escape did not close the dialog without xdg-open"
 echo "settings dialog: ok"

@@ -27,6 +27,7 @@ for library in libc6 libfltk1.3 libx11-6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Suggests)" = xscreensaver ] || fail "xscreensaver is not suggested"
+[ "$(dpkg-deb --field "$deb" Recommends)" = xdg-utils ] || fail "xdg-utils is not recommended"
 [ -n "$(dpkg-deb --field "$deb" Description | sed -n 2p)" ] || fail "no long description"
 
 # lintian grumbles about running as root on standard error; only its verdict counts.
