@@ -255,8 +255,10 @@ std::string XScreenSaverUsage() {
       "is pressed; /P ID runs it inside the X window ID. The options below are the ones\n"
       "XScreenSaver gives its hacks: the last of -root, -window-id and -window says\n"
       "where it draws (-window when none is given), and the settings given here hold\n"
-      "for this run only: the stored ones stay as they are. After /S, the settings\n"
-      "(from -brightness on) may follow.\n"
+      "for this run only: the stored ones stay as they are. Under -root and -window-id\n"
+      "a setting not given takes its default, as for every XScreenSaver hack; under\n"
+      "-window, and after /S, the stored one. After /S, the settings (from -brightness\n"
+      "on) may follow.\n"
       "\n";
   for (const Option& option : Options) {
     if (option.Meaning.empty()) continue;
