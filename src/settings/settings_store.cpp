@@ -115,14 +115,19 @@ void WriteInteger(Registry& registry, RegKey key, const char* name, std::int32_t
   }
 }
 
-// Values stored by other means than the dialog are used as stored, except the two the world
+// Values stored by other means than the dialog are used as stored, except those the world
 // cannot live with. The bubble quantity makes one particle in 11 - DymCoKtory requests, so it
 // needs 0..10: a negative one means no bubbles, one above 10 every request. A caterpillar gets
 // 20 + Random(MaxDlWezy - 20) segments, so the length bound needs at least 21 to draw from, and
 // a huge one would build caterpillars of millions of segments.
+// The counts of creatures are bounded too: the world makes more while there are fewer than
+// asked, so a huge count grows the world, and the cost of every tick and frame, without end. A
+// negative count asks for none.
 void MendLoadedSettings() {
   DymCoKtory = std::clamp(DymCoKtory, 0, 10);
   MaxDlWezy = std::clamp(MaxDlWezy, ShortestLoadedMaxDlWezy, LongestLoadedMaxDlWezy);
+  MaxWezy = std::clamp(MaxWezy, 0, MostLoadedMaxWezy);
+  MaxRobakow = std::clamp(MaxRobakow, 0, MostLoadedMaxRobakow);
 }
 
 // Only the two arrangements there are; any other number is the default.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes benthorix_<version>_amd64.deb holding the install tree under /usr, with
-# dependencies found by dpkg-shlibdeps and XScreenSaver suggested, and lintian finds no error.
+# dependencies found by dpkg-shlibdeps, XScreenSaver suggested and xdg-utils recommended, and
+# lintian has nothing to say about it.
 set -euo pipefail
 
 BUILD=$1
@@ -30,7 +31,10 @@ done
 [ "$(dpkg-deb --field "$deb" Recommends)" = xdg-utils ] || fail "xdg-utils is not recommended"
 [ -n "$(dpkg-deb --field "$deb" Description | sed -n 2p)" ] || fail "no long description"
 
-# lintian grumbles about running as root on standard error; only its verdict counts.
-lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
-  fail "lintian found errors: $(cat "$WORK/lintian.log")"
+# Not one remark from lintian, even pedantic and informational ones: hardened, stripped, and
+# documented as Debian wants. It grumbles about running as root on standard error; only what it
+# finds in the package counts.
+lintian --pedantic --info --fail-on error,warning,info,pedantic "$deb" >"$WORK/lintian.log" 2>/dev/null ||
+  fail "lintian failed: $(cat "$WORK/lintian.log")"
+[ ! -s "$WORK/lintian.log" ] || fail "lintian had remarks: $(cat "$WORK/lintian.log")"
 echo "deb package: ok"

@@ -79,19 +79,19 @@ TEST_F(SettingsStore, FirstRunUsesDefaultsAndCreatesTheEmptyKey) {
 }
 
 TEST_F(SettingsStore, StoredValuesReplaceDefaultsAndMissingOnesStay) {
-  WriteSettingsFile(KeyWith("\"Jasnosc\"=dword:00000007\n"
+  WriteSettingsFile(KeyWith("\"Jasnosc\"=dword:0000000c\n"
                             "\"Kolizje\"=dword:00000000\n"
-                            "\"MaxWezy\"=dword:00000032\n"
-                            "\"MaxRobakow\"=dword:ffffffff\n"
+                            "\"MaxWezy\"=dword:00000003\n"
+                            "\"MaxRobakow\"=dword:00000096\n"
                             "\"Other\"=\"not ours\"\n"));
   ScrambleSettings();
   RegFileRegistry registry(File);
   LoadSettings(registry);
-  EXPECT_EQ(Jasnosc, 7);
+  EXPECT_EQ(Jasnosc, 12);  // beyond the dialog's range, used as stored
   EXPECT_FALSE(Kolizje);
   EXPECT_TRUE(Swiatla);
-  EXPECT_EQ(MaxWezy, 50);  // beyond the dialog's range, used as stored
-  EXPECT_EQ(MaxRobakow, -1);
+  EXPECT_EQ(MaxWezy, 3);
+  EXPECT_EQ(MaxRobakow, 150);  // beyond the dialog's range, within the file's
   EXPECT_EQ(MaxDlWezy, 120);
   EXPECT_EQ(DymCoKtory, 1);
 }
@@ -119,6 +119,18 @@ TEST_F(SettingsStore, ValuesThatWouldBreakTheWorldAreMended) {
       {"\"MaxDlWezy\"=dword:000003e9", &MaxDlWezy, 1000},
       {"\"MaxDlWezy\"=dword:000f4240", &MaxDlWezy, 1000},  // a million
       {"\"MaxDlWezy\"=dword:7fffffff", &MaxDlWezy, 1000},
+      // The counts of creatures: the dialog's range kept, a million held at the bound.
+      {"\"MaxWezy\"=dword:0000000a", &MaxWezy, 10},
+      {"\"MaxWezy\"=dword:0000000b", &MaxWezy, 10},
+      {"\"MaxWezy\"=dword:00000015", &MaxWezy, 10},
+      {"\"MaxWezy\"=dword:000f4240", &MaxWezy, 10},
+      {"\"MaxWezy\"=dword:ffffffff", &MaxWezy, 0},
+      {"\"MaxRobakow\"=dword:00000064", &MaxRobakow, 100},
+      {"\"MaxRobakow\"=dword:00000000", &MaxRobakow, 0},
+      {"\"MaxRobakow\"=dword:0000012c", &MaxRobakow, 300},
+      {"\"MaxRobakow\"=dword:0000012d", &MaxRobakow, 300},
+      {"\"MaxRobakow\"=dword:000f4240", &MaxRobakow, 300},  // a million
+      {"\"MaxRobakow\"=dword:80000000", &MaxRobakow, 0},
   };
   for (const Case& c : cases) {
     WriteSettingsFile(KeyWith(std::string(c.Line) + "\n"));
