@@ -25,5 +25,8 @@ std::string StandardErrorLines(const std::string& text) {
 
 void ShowMessageBox(const std::string& text, const std::string& caption) {
   std::fputs(StandardErrorLines(text).c_str(), stderr);
+  // Before the box, which may wait a long time: Windows' C library buffers a redirected
+  // standard error.
+  std::fflush(stderr);
   if (Handler) Handler(text, caption);
 }
