@@ -31,10 +31,10 @@ done
 [ "$(dpkg-deb --field "$deb" Recommends)" = xdg-utils ] || fail "xdg-utils is not recommended"
 [ -n "$(dpkg-deb --field "$deb" Description | sed -n 2p)" ] || fail "no long description"
 
-# Not one remark from lintian, even pedantic and informational ones: hardened, stripped, and
-# documented as Debian wants. It grumbles about running as root on standard error; only what it
-# finds in the package counts.
-lintian --pedantic --info --fail-on error,warning,info,pedantic "$deb" >"$WORK/lintian.log" 2>/dev/null ||
-  fail "lintian failed: $(cat "$WORK/lintian.log")"
+# Not one remark from lintian, even informational (-I: the hardening flags, sections left
+# unstripped), pedantic and experimental ones: hardened, stripped, and documented as Debian
+# wants. It grumbles about running as root on standard error; only what it finds counts.
+lintian -I -E --pedantic --info --fail-on error,warning,info,pedantic "$deb" \
+  >"$WORK/lintian.log" 2>/dev/null || fail "lintian failed: $(cat "$WORK/lintian.log")"
 [ ! -s "$WORK/lintian.log" ] || fail "lintian had remarks: $(cat "$WORK/lintian.log")"
 echo "deb package: ok"
