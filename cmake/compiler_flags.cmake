@@ -23,3 +23,20 @@ if(BENTHORIX_SANITIZE)
   # uninitialised; the plain build keeps the warning.
   target_compile_options(benthorix_warnings INTERFACE -Wno-maybe-uninitialized)
 endif()
+
+# The Linux programs are built the way Debian builds its packages (dpkg-buildflags): position
+# independent, with stack protection, checked string and memory functions where the optimiser
+# can check them, and a read-only relocation table bound at start-up. The Windows build is
+# linked statically for Windows and takes none of this.
+option(BENTHORIX_HARDEN "Build the Linux programs with Debian's hardening flags" ON)
+if(NOT WIN32 AND BENTHORIX_HARDEN)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES C CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  # Fortified functions need the optimiser; the sanitizers check the same calls themselves.
+  if(NOT BENTHORIX_SANITIZE)
+    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  endif()
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()

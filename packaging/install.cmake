@@ -56,6 +56,20 @@ foreach(command benthorix-shot benthorix-xscreensaver-add)
 endforeach()
 install(FILES ${manual_pages} DESTINATION ${man6_dir})
 
+# A stripped install (cmake --install --strip, and the Debian package, which strips) also drops
+# the compiler's comment and note sections, as Debian's own packaging does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program benthorix benthorix-shot benthorix-xscreensaver-add)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                      RESULT_VARIABLE stripped)
+      if(NOT stripped EQUAL 0)
+        message(FATAL_ERROR \"Could not strip \${program}\")
+      endif()
+    endforeach()
+  endif()")
+
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_build}/copyright
               ${packaging_build}/changelog.gz
         DESTINATION ${doc_dir})
@@ -83,4 +97,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BENTHORIX_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS xscreensaver)
+# The settings dialog's link opens through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)

@@ -1,4 +1,5 @@
-// The cost of one world tick in steady state, after the world has filled up.
+// The cost of one world tick in steady state, after the world has filled up, and of the 30
+// seconds of ticks a populated start runs before its first frame.
 //
 //   build/world_tick_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
@@ -54,8 +55,27 @@ void BM_WorldTick(benchmark::State& state) {
   ClearCreatures();
 }
 
+// The populated start of XScreenSaver's modes: 30 seconds of ticks from a fresh world, all run
+// before the first frame, so the user waits for them once.
+void BM_PopulatedStart(benchmark::State& state) {
+  for (auto _ : state) {
+    if (state.range(0) != 0)
+      SetLargestDialogSettings();
+    else
+      SetDefaultSettings();
+    SeedRandom(2024);
+    InitWorld(nullptr);
+    for (int t = 0; t < 30 * 60; ++t) WorldTick();
+    state.PauseTiming();
+    ClearCreatures();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_PopulatedStart)->Arg(0)->ArgName("largest")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopulatedStart)->Arg(1)->ArgName("largest")->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldTick)->Arg(0)->ArgName("largest")->Iterations(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldTick)->Arg(1)->ArgName("largest")->Iterations(6000)->Unit(benchmark::kMicrosecond);
 

@@ -33,6 +33,9 @@ struct CommandLine {
   // window exists, so that a bad handle is reported at the same moment on every platform.
   std::string PreviewHandleText;
   bool ShowFps = false;  // "-fps": the frame-rate overlay
+  // XScreenSaver's modes only: the world runs 30 seconds before the first frame, so that the
+  // first frame already shows creatures ("-empty-sea" turns it off).
+  bool PopulatedSea = true;
   SettingsOverrides Overrides;
   std::string Refusal;  // one line for standard error, naming the option and what it takes
 };

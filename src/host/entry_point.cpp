@@ -6,6 +6,7 @@
 #include "host/message_box.h"
 #include "host/settings_overrides.h"
 #include "host/xscreensaver_options.h"
+#include "settings/settings.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -14,6 +15,19 @@ CommandLineStyle StyleOf(const ModeRunners& run) {
   const bool takesXScreenSaver = run.Root && run.WindowId && run.Window;
   return takesXScreenSaver ? CommandLineStyle::WithXScreenSaverOptions
                            : CommandLineStyle::ScreenSaver;
+}
+
+// The modes a hack runs in. XScreenSaver ends its hacks with a signal, and a box that nobody
+// can see or close would keep one alive: their errors go to standard error only.
+bool RunsAsHack(RunMode mode) {
+  return mode == RunMode::Root || mode == RunMode::WindowId || mode == RunMode::Window;
+}
+
+// The modes XScreenSaver drives. Its settings page leaves out every value equal to its default,
+// so its command line must be the whole truth, as for every other hack: a setting it does not
+// pass takes the built-in default, never a value stored by Benthorix's own dialog.
+bool SettingsComeFromTheCommandLine(RunMode mode) {
+  return mode == RunMode::Root || mode == RunMode::WindowId;
 }
 
 }  // namespace
@@ -32,18 +46,25 @@ int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
     return BadCommandLineStatus;
   }
 
-  // The settings are read in every mode, before any window exists; a value that cannot be read
-  // stops the program.
-  try {
-    LoadSettings(registry);
-  } catch (const RegistryError& error) {
-    ShowMessageBox(error.what(), "Error");
-    return 1;
+  if (RunsAsHack(command.Mode)) SetMessageBoxHandler(nullptr);
+
+  // The stored settings are read in every other mode, before any window exists; a value that
+  // cannot be read stops the program.
+  if (SettingsComeFromTheCommandLine(command.Mode)) {
+    SetDefaultSettings();
+  } else {
+    try {
+      const std::string notice = LoadSettings(registry);
+      if (!notice.empty()) std::cerr << StandardErrorLines(notice) << std::flush;
+    } catch (const RegistryError& error) {
+      ShowMessageBox(error.what(), "Error");
+      return 1;
+    }
   }
   // Only the screensaver modes get overrides, and they never save.
   ApplySettingsOverrides(command.Overrides);
 
-  const HackOptions options{command.ShowFps};
+  const HackOptions options{command.ShowFps, command.PopulatedSea};
   switch (command.Mode) {
     case RunMode::FullScreen:
       return run.FullScreen();

@@ -32,5 +32,8 @@ int RunProgram(const std::vector<std::string>& arguments);
 // program's exit status: 0 after the usage text, BadCommandLineStatus for an option that cannot
 // be used (one line on standard error says why, before the settings are read), 1 when the
 // settings cannot be read (the reason is shown in a message box), else whatever the mode returns.
+// XScreenSaver's modes (-root, -window-id) take their settings from the command line and the
+// built-in defaults alone; /S, /P, -window and the dialog read the registry. In those two and
+// -window no box is shown: standard error alone says what went wrong.
 int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
                const ModeRunners& run);

@@ -27,6 +27,10 @@ int RunSettingsDialog(Registry& registry);
 // How XScreenSaver's modes draw, besides the world.
 struct HackOptions {
   bool ShowFps = false;  // the frame-rate overlay in the lower-left corner
+  // The world has run 30 seconds when the first frame is drawn, so that a preview chosen in
+  // XScreenSaver's settings shows creatures at once instead of an empty sea. XScreenSaver's
+  // modes set it unless told -empty-sea; /S and /P keep the world's own start.
+  bool PopulatedSea = false;
 };
 
 // XScreenSaver's ways of running a hack: into the window it hands over (-root), into a given
@@ -105,6 +109,7 @@ std::int64_t ClockFrequency();
 
 // ---- Open URL
 
-// Opens the web address in the user's browser and returns at once; nothing is said when that
-// fails. `owner`: the window that any box of the system's belongs to, or nullptr.
+// Opens the web address in the user's browser and returns at once. When the system has nothing
+// to open it with, the user is told so. `owner`: the window that any box of the system's
+// belongs to, or nullptr.
 void OpenUrl(const char* address, void* owner);

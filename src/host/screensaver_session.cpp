@@ -81,6 +81,9 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
     Failure = error.what();
     return false;
   }
+  if (PopulatedStart) {
+    for (std::int32_t tick = 0; tick < PopulatedSeaTicks; ++tick) WorldTick();
+  }
   if (FrameRateShown) Meter.emplace(ClockFrequency(), ClockReading());
   FrameClockOfRun.OnRender = [this] { DrawAndPresentFrame(); };
   FrameClockOfRun.OnProcess = WorldTick;

@@ -65,6 +65,12 @@ class ScreenSaverSession {
   // Start.
   void ShowFrameRate(bool show) { FrameRateShown = show; }
 
+  // The world runs PopulatedSeaTicks before the first frame, so that the first frame shows a
+  // sea the creatures have already swum into rather than the world's own empty start. Off by
+  // default (/S and /P keep the world's start). Set it before Start.
+  static constexpr std::int32_t PopulatedSeaTicks = 30 * TicksPerSecond;
+  void StartPopulated(bool populated) { PopulatedStart = populated; }
+
   // After the platform has tried to make its GL context current on the window, whose drawing
   // area is width x height. With the context current: asks for swaps synchronised with the
   // display (and notes whether the driver took that), starts the renderer and the world with a
@@ -119,6 +125,7 @@ class ScreenSaverSession {
 
   RunMode Mode;
   bool FrameRateShown = false;
+  bool PopulatedStart = false;
   std::optional<FrameRateMeter> Meter;  // with the overlay, from Start
   FrameClock FrameClockOfRun;
   FramePacer PacerOfRun;

@@ -16,6 +16,8 @@ enum class OptionKind {
   WindowId,
   Window,
   Fps,
+  PopulatedSea,  // the world runs a while before the first frame (the default)
+  EmptySea,      // the world's own start: an empty sea that creatures swim into
   Help,
   Number,     // a setting held by a track bar: a whole number within the bar's range
   SwitchOn,   // a setting held by a check box, turned on
@@ -45,6 +47,12 @@ const Option Options[] = {
      "after 0x); the same as /P ID"},
     {"window", OptionKind::Window, "", "draw in a window of its own; closing it ends the program"},
     {"fps", OptionKind::Fps, "", "show the frame rate and the share of time spent drawing"},
+    {"populated-sea", OptionKind::PopulatedSea, "",
+     "start with a sea the creatures have swum into for\n"
+     "30 seconds (the default)"},
+    {"empty-sea", OptionKind::EmptySea, "",
+     "start with an empty sea, as /S and /P do: the\n"
+     "creatures swim in from the fog"},
     {"brightness", OptionKind::Number, "N", "brightness of the dark water,", "trJasnosc",
      &SettingsOverrides::Jasnosc},
     {"collisions", OptionKind::SwitchOn, "", "caterpillars push each other apart", nullptr,
@@ -162,9 +170,10 @@ CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first
                     " --help lists the options)");
     }
     const std::string typed = std::string(spelling->Dashes) + std::string(spelling->Name);
-    const bool modeOption = option->Kind == OptionKind::Root ||
-                            option->Kind == OptionKind::WindowId ||
-                            option->Kind == OptionKind::Window || option->Kind == OptionKind::Fps;
+    const bool modeOption =
+        option->Kind == OptionKind::Root || option->Kind == OptionKind::WindowId ||
+        option->Kind == OptionKind::Window || option->Kind == OptionKind::Fps ||
+        option->Kind == OptionKind::PopulatedSea || option->Kind == OptionKind::EmptySea;
     if (mode == RunMode::FullScreen && modeOption) {
       return Refuse(typed + " cannot follow /S, which only takes the settings");
     }
@@ -176,6 +185,8 @@ CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first
         case OptionKind::Root: line.Mode = RunMode::Root; break;
         case OptionKind::Window: line.Mode = RunMode::Window; break;
         case OptionKind::Fps: line.ShowFps = true; break;
+        case OptionKind::PopulatedSea: line.PopulatedSea = true; break;
+        case OptionKind::EmptySea: line.PopulatedSea = false; break;
         case OptionKind::SwitchOn: line.Overrides.*option->Switch = true; break;
         case OptionKind::SwitchOff: line.Overrides.*option->Switch = false; break;
         case OptionKind::Help: line.Mode = RunMode::Help; return line;
@@ -244,8 +255,10 @@ std::string XScreenSaverUsage() {
       "is pressed; /P ID runs it inside the X window ID. The options below are the ones\n"
       "XScreenSaver gives its hacks: the last of -root, -window-id and -window says\n"
       "where it draws (-window when none is given), and the settings given here hold\n"
-      "for this run only: the stored ones stay as they are. After /S, the settings\n"
-      "(from -brightness on) may follow.\n"
+      "for this run only: the stored ones stay as they are. Under -root and -window-id\n"
+      "a setting not given takes its default, as for every XScreenSaver hack; under\n"
+      "-window, and after /S, the stored one. After /S, the settings (from -brightness\n"
+      "on) may follow.\n"
       "\n";
   for (const Option& option : Options) {
     if (option.Meaning.empty()) continue;

@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Root = "HKEY_CURRENT_USER";
+constexpr const char* NoSettingsFolderReason =
+    "neither XDG_CONFIG_HOME nor HOME names an absolute folder";
 
 // "\Software\Quillmark\Benthorix" -> "HKEY_CURRENT_USER\Software\Quillmark\Benthorix".
 std::string FullKeyPath(const std::string& path) {
@@ -88,8 +90,10 @@ bool WriteTemporaryDurably(const fs::path& target, const std::string& text, fs::
   ok = SyncToDisk(file) && ok;
   ok = std::fclose(file) == 0 && ok;
   if (!ok) {
+    const int reason = errno;  // for the caller, whatever the clean-up does to it
     std::error_code ignored;
     fs::remove(temporary, ignored);
+    errno = reason;
   }
   return ok;
 }
@@ -98,16 +102,28 @@ bool WriteTemporaryDurably(const fs::path& target, const std::string& text, fs::
 
 RegFileRegistry::RegFileRegistry(fs::path file) : Path(std::move(file)) {}
 
+bool RegFileRegistry::Fail(std::string reason) const {
+  Failure = std::move(reason);
+  return false;
+}
+
+bool RegFileRegistry::FailWithErrno() const {
+  return Fail(std::generic_category().message(errno));
+}
+
 RegFileRegistry::~RegFileRegistry() { Unlock(); }
 
 bool RegFileRegistry::Lock(bool createFolder) {
   if (FolderLock >= 0) return true;
   const fs::path folder = Path.parent_path();
-  if (folder.empty()) return false;
+  if (folder.empty()) {
+    Problem = "There is no settings file: " + std::string(NoSettingsFolderReason);
+    return Fail(NoSettingsFolderReason);
+  }
   if (createFolder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) return false;
+    if (error) return Fail(error.message());
   }
 #if defined(_WIN32)
   // Windows keeps its settings in the real registry; this file serves one program at a time.
@@ -115,9 +131,10 @@ bool RegFileRegistry::Lock(bool createFolder) {
   return true;
 #else
   FolderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (FolderLock < 0) return false;
+  if (FolderLock < 0) return FailWithErrno();
   while (flock(FolderLock, LOCK_EX) != 0) {
     if (errno != EINTR) {
+      FailWithErrno();
       Unlock();
       return false;
     }
@@ -138,34 +155,55 @@ void RegFileRegistry::UnlockWhenNoKeyIsOpen() {
 }
 
 bool RegFileRegistry::ReadDocument(RegFileDocument& document) const {
+  Problem.clear();
+  Unread = false;
+  if (Path.empty()) {
+    Problem = "There is no settings file: " + std::string(NoSettingsFolderReason);
+    return Fail(NoSettingsFolderReason);
+  }
   std::error_code error;
   if (!fs::exists(Path, error)) {
     document = {};
-    return !error && !Path.empty();
+    if (!error) return true;
+    Problem = "The settings file " + Path.string() + " cannot be read: " + error.message();
+    return Fail(error.message());
   }
   std::ifstream in(Path, std::ios::binary);
   std::ostringstream text;
-  if (!in || !(text << in.rdbuf())) return false;
+  // An empty file fails the copy too, with nothing to report but its emptiness.
+  if (!in || (!(text << in.rdbuf()) && fs::file_size(Path, error) != 0)) {
+    const std::string reason = std::generic_category().message(errno ? errno : EIO);
+    Problem = "The settings file " + Path.string() + " cannot be read: " + reason;
+    Unread = true;
+    return Fail(reason);
+  }
   document = ParseRegFile(text.str());
+  if (text.str().empty()) {
+    Problem = "The settings file " + Path.string() + " is empty";
+  } else if (document.Keys.empty()) {
+    Problem = "The settings file " + Path.string() + " is not a registry export";
+    Unread = true;
+  }
   return true;
 }
 
 bool RegFileRegistry::WriteDocument(const RegFileDocument& document) {
   std::error_code error;
   fs::create_directories(Path.parent_path(), error);
-  if (error) return false;
+  if (error) return Fail(error.message());
 
   fs::path temporary;
-  if (!WriteTemporaryDurably(Path, FormatRegFile(document), temporary)) return false;
+  if (!WriteTemporaryDurably(Path, FormatRegFile(document), temporary)) return FailWithErrno();
   // The replacement keeps the permissions the user gave the old file.
   const fs::file_status old = fs::status(Path, error);
   if (fs::exists(old)) fs::permissions(temporary, old.permissions(), error);
   try {
     ReplaceFile(temporary, Path);
-  } catch (const fs::filesystem_error&) {
+  } catch (const fs::filesystem_error& failure) {
     fs::remove(temporary, error);
-    return false;
+    return Fail(failure.code().message());
   }
+  Unread = false;  // what could not be read is gone now
   return true;
 }
 
@@ -180,11 +218,14 @@ RegKey RegFileRegistry::Remember(std::string path, RegAccess access) {
 }
 
 bool RegFileRegistry::CreateKey(const std::string& path, RegAccess access, RegKey& key) {
+  Failure.clear();
   if (!Lock(true)) return false;
   RegFileDocument document;
   const std::string full = FullKeyPath(path);
   bool ready = ReadDocument(document);
-  if (ready && !FindKey(document, full)) {
+  // A file that is not a registry export is left as it stands until a Save replaces it; the key
+  // lives on in this registry meanwhile, empty.
+  if (ready && !FindKey(document, full) && !Unread) {
     document.Keys.push_back({full, {}});
     ready = WriteDocument(document);
   }
@@ -197,6 +238,7 @@ bool RegFileRegistry::CreateKey(const std::string& path, RegAccess access, RegKe
 }
 
 bool RegFileRegistry::OpenKey(const std::string& path, RegAccess access, RegKey& key) {
+  Failure.clear();
   // No folder, no file, no key: there is nothing to lock.
   if (!Lock(false)) return false;
   RegFileDocument document;
@@ -211,6 +253,7 @@ bool RegFileRegistry::OpenKey(const std::string& path, RegAccess access, RegKey&
 
 bool RegFileRegistry::QueryValue(RegKey key, const std::string& name, RegType& type,
                                  std::uint8_t* data, std::uint32_t& size) {
+  Failure.clear();
   const auto opened = OpenKeys.find(key);
   RegFileDocument document;
   if (opened == OpenKeys.end() || !ReadDocument(document)) return false;
@@ -231,6 +274,7 @@ bool RegFileRegistry::QueryValue(RegKey key, const std::string& name, RegType& t
 
 bool RegFileRegistry::SetValue(RegKey key, const std::string& name, RegType type,
                                const std::uint8_t* data, std::uint32_t size) {
+  Failure.clear();
   const auto opened = OpenKeys.find(key);
   RegFileDocument document;
   if (opened == OpenKeys.end() || opened->second.Access != RegAccess::Full ||

@@ -33,6 +33,11 @@ class RegFileRegistry : public Registry {
 
   const std::filesystem::path& File() const { return Path; }
 
+  std::string Location() const override { return Path.string(); }
+  std::string LastFailure() const override { return Failure; }
+  std::string ReadProblem() const override { return Problem; }
+  bool WriteReplacesUnreadContents() const override { return Unread; }
+
  protected:
   // The last step of every write: moves the synced temporary file over the real one. Throws
   // std::filesystem::filesystem_error on failure.
@@ -55,7 +60,14 @@ class RegFileRegistry : public Registry {
   void Unlock();
   void UnlockWhenNoKeyIsOpen();
 
+  // Records why a step failed and returns false, for `return Fail(...)`.
+  bool Fail(std::string reason) const;
+  bool FailWithErrno() const;
+
   std::filesystem::path Path;
+  mutable std::string Failure;  // the last failure's reason
+  mutable std::string Problem;  // what the last read found wrong with the file
+  mutable bool Unread = false;  // the file holds contents that could not be read
   std::map<RegKey, OpenedKey> OpenKeys;
   RegKey NextKey = 1;
   int FolderLock = -1;  // the open folder while its lock is held

@@ -50,4 +50,18 @@ class Registry {
                         const std::uint8_t* data, std::uint32_t size) = 0;
 
   virtual void CloseKey(RegKey key) = 0;
+
+  // What a user needs to mend a failure, where the platform's own words do not say it. Windows'
+  // registry says nothing more; a registry kept in a file names the file and the system's reason.
+
+  // Where the values live, for the user: the settings file's path. Empty: nothing to add.
+  virtual std::string Location() const { return {}; }
+  // Why the last call that failed failed, in the system's words ("Permission denied").
+  virtual std::string LastFailure() const { return {}; }
+  // After the last read, what was wrong when the store could not be read as it is (empty,
+  // unreadable, not in its format), as words that can end a sentence; empty when it read fine.
+  virtual std::string ReadProblem() const { return {}; }
+  // True when a write now would replace contents that could not be read: a file the user may
+  // still want, unreadable to us or in another format.
+  virtual bool WriteReplacesUnreadContents() const { return false; }
 };

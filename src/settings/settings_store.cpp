@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "settings/settings.h"
 
@@ -24,6 +25,50 @@ class KeyCloser {
 
 std::string Quote(const char* name) { return std::string("'") + name + "'"; }
 
+// The settings' names in the words of the dialog's own labels, for the line that follows a
+// registry text (which names the value as stored).
+struct EnglishName {
+  const char* Stored;
+  const char* English;
+};
+constexpr EnglishName EnglishNames[] = {
+    {"Jasnosc", "Brightness"},       {"Kolizje", "Collisions"},
+    {"Swiatla", "Lights"},           {"MaxWezy", "Most caterpillars"},
+    {"MaxRobakow", "Most jellyfish"}, {"MaxDlWezy", "Caterpillar length"},
+    {"DymCoKtory", "Bubbles"},       {"Monitors", "Monitors"},
+};
+
+std::string EnglishNameOf(const char* stored) {
+  for (const EnglishName& name : EnglishNames) {
+    if (std::string_view(name.Stored) == stored) return name.English;
+  }
+  return stored;
+}
+
+// The registry's text, then on a line of its own what a user of a settings file needs to mend
+// it: the file and the system's reason. The real registry adds nothing.
+std::string Explained(const std::string& text, Registry& registry, const std::string& detail) {
+  if (registry.Location().empty() && registry.LastFailure().empty()) return text;
+  return text + "\n" + detail;
+}
+
+std::string WhereStored(Registry& registry) {
+  const std::string location = registry.Location();
+  return location.empty() ? "the settings file" : location;
+}
+
+std::string Because(Registry& registry, const std::string& otherwise) {
+  const std::string reason = registry.LastFailure();
+  return reason.empty() ? otherwise : reason;
+}
+
+[[noreturn]] void ThrowValueError(Registry& registry, const std::string& text, const char* name,
+                                  const std::string& problem) {
+  throw RegistryError(Explained(text, registry,
+                                EnglishNameOf(name) + " (\"" + name + "\" in " +
+                                    WhereStored(registry) + ") " + problem));
+}
+
 bool ValueExists(Registry& registry, RegKey key, const char* name) {
   RegType type = RegType::None;
   std::uint32_t size = 0;
@@ -35,9 +80,15 @@ std::int32_t ReadDword(Registry& registry, RegKey key, const char* name) {
   std::uint32_t size = buffer.size();
   RegType type = RegType::None;
   if (!registry.QueryValue(key, name, type, buffer.data(), size)) {
-    throw RegistryError("Failed to get data for " + Quote(name));
+    ThrowValueError(registry, "Failed to get data for " + Quote(name), name,
+                    "cannot be read: " +
+                        Because(registry, "it holds more than the 4 bytes of a number") + ".");
   }
-  if (type != RegType::Dword) throw RegistryError("Invalid data type for " + Quote(name));
+  if (type != RegType::Dword) {
+    ThrowValueError(registry, "Invalid data type for " + Quote(name), name,
+                    std::string("is not a number: write it as \"") + name +
+                        "\"=dword:00000001, or save it from the settings dialog.");
+  }
   const std::uint32_t bits = buffer[0] | buffer[1] << 8 | buffer[2] << 16 |
                              static_cast<std::uint32_t>(buffer[3]) << 24;
   return static_cast<std::int32_t>(bits);
@@ -57,18 +108,26 @@ void WriteInteger(Registry& registry, RegKey key, const char* name, std::int32_t
       static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
       static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
   if (!registry.SetValue(key, name, RegType::Dword, data.data(), data.size())) {
-    throw RegistryError("Failed to set data for " + Quote(name));
+    throw RegistryError(Explained("Failed to set data for " + Quote(name), registry,
+                                  EnglishNameOf(name) + " could not be saved in " +
+                                      WhereStored(registry) + ": " +
+                                      Because(registry, "the write failed") + "."));
   }
 }
 
-// Values stored by other means than the dialog are used as stored, except the two the world
+// Values stored by other means than the dialog are used as stored, except those the world
 // cannot live with. The bubble quantity makes one particle in 11 - DymCoKtory requests, so it
 // needs 0..10: a negative one means no bubbles, one above 10 every request. A caterpillar gets
 // 20 + Random(MaxDlWezy - 20) segments, so the length bound needs at least 21 to draw from, and
 // a huge one would build caterpillars of millions of segments.
+// The counts of creatures are bounded too: the world makes more while there are fewer than
+// asked, so a huge count grows the world, and the cost of every tick and frame, without end. A
+// negative count asks for none.
 void MendLoadedSettings() {
   DymCoKtory = std::clamp(DymCoKtory, 0, 10);
   MaxDlWezy = std::clamp(MaxDlWezy, ShortestLoadedMaxDlWezy, LongestLoadedMaxDlWezy);
+  MaxWezy = std::clamp(MaxWezy, 0, MostLoadedMaxWezy);
+  MaxRobakow = std::clamp(MaxRobakow, 0, MostLoadedMaxRobakow);
 }
 
 // Only the two arrangements there are; any other number is the default.
@@ -80,10 +139,13 @@ void ReadMonitors(Registry& registry, RegKey key) {
 
 }  // namespace
 
-void LoadSettings(Registry& registry) {
+std::string LoadSettings(Registry& registry) {
   SetDefaultSettings();
   RegKey key = 0;
-  if (!registry.CreateKey(SettingsKeyPath, RegAccess::Full, key)) return;
+  const bool opened = registry.CreateKey(SettingsKeyPath, RegAccess::Full, key);
+  const std::string problem = registry.ReadProblem();
+  const std::string notice = problem.empty() ? "" : problem + "; using the default settings.";
+  if (!opened) return notice;
   {
     KeyCloser closer(registry, key);
     ReadInteger(registry, key, "Jasnosc", Jasnosc);
@@ -96,6 +158,7 @@ void LoadSettings(Registry& registry) {
     ReadMonitors(registry, key);
   }
   MendLoadedSettings();
+  return notice;
 }
 
 void SaveSettings(Registry& registry, const SettingsDialogValues& values) {
@@ -112,7 +175,13 @@ void SaveSettings(Registry& registry, const SettingsDialogValues& values) {
     registry.CloseKey(key);
   } else {
     if (!registry.CreateKey(SettingsKeyPath, RegAccess::Full, key)) {
-      throw RegistryError(std::string("Failed to create key ") + SettingsKeyPath);
+      const std::string location = registry.Location();
+      const std::string detail =
+          (location.empty() ? "The settings cannot be saved: "
+                            : "The settings file " + location + " cannot be written: ") +
+          Because(registry, "the write failed") + ".";
+      throw RegistryError(
+          Explained(std::string("Failed to create key ") + SettingsKeyPath, registry, detail));
     }
     registry.CloseKey(key);
   }

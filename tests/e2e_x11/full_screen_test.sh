@@ -45,4 +45,13 @@ xdotool windowfocus "$other"
 expect_end 3 "another window taking the focus did not end it"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a change of focus"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output on standard error"
+
+# The signals that end a program from outside end it as input does, released and with status 0.
+for signal in TERM INT HUP; do
+  start_benthorix /S
+  wait_for_frames root
+  kill -s "$signal" "$PROGRAM_PID"
+  expect_end 3 "SIG$signal did not end full screen"
+  [ "$STATUS" = 0 ] || fail "SIG$signal ended full screen with status $STATUS"
+done
 echo "full screen: ok"

@@ -2,7 +2,7 @@
 # The settings dialog opens for anything but /S and /P. It shows the stored values (limited to
 # each bar's range), Save writes all seven, and Cancel, Escape, Enter on the focused Cancel
 # button and the close box write nothing. A failed save leaves the dialog open. The credit
-# link starts xdg-open with the address as its one argument, and a missing xdg-open is ignored.
+# link starts xdg-open with the address as its one argument, and a missing xdg-open is reported.
 # The pointer stays drawn over the dialog.
 source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
@@ -75,6 +75,27 @@ press_keys "$DIALOG" Escape
 expect_end 5 "Escape after a failed save did not close the dialog"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a failed save"
 
+# A file that is not a registry export: the dialog shows the defaults, standard error says why,
+# and Save asks first; Escape there keeps the file and the dialog, Enter replaces the file.
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$(dirname "$SETTINGS")"
+printf 'notes, not settings\n' >"$SETTINGS"
+cp "$SETTINGS" "$WORK/stored"
+open_dialog
+[ "$(cat "$WORK/stderr")" = "benthorix: The settings file $SETTINGS is not a registry export; using the default settings." ] ||
+  fail "the unreadable file was not reported in one line"
+press_keys "$DIALOG" Tab Return
+question=$(find_window Benthorix) || fail "Save did not ask before replacing the file"
+press_keys "$question" Escape
+sleep 0.3
+expect_running "declining the replacement closed the dialog"
+cmp -s "$SETTINGS" "$WORK/stored" || fail "declining the replacement still changed the file"
+press_keys "$DIALOG" Tab Return
+question=$(find_window Benthorix) || fail "the second Save did not ask"
+press_keys "$question" Return
+expect_end 5 "Save did not close the dialog after the replacement"
+[ "$(setting MaxRobakow)" = dword:0000001e ] || fail "the replacing Save did not write the defaults"
+
 # The credit link, with a stand-in xdg-open that records its arguments.
 mkdir -p "$WORK/bin" "$WORK/nothing"
 cat >"$WORK/bin/xdg-open" <<SCRIPT
@@ -94,11 +115,14 @@ grep -qE '^https?://[^ ]+$' <(sed -n 2p "$WORK/opened") || fail "xdg-open got no
 press_keys "$DIALOG" Escape
 expect_end 5 "Escape did not close the dialog after the link"
 
+# Without xdg-open the click says so, naming the address, and the dialog goes on.
 BENTHORIX_PATH="$WORK/nothing" open_dialog
 click_link
-sleep 0.5
+dismiss_box Benthorix
+stderr_has "xdg-open was not found. Install xdg-utils" || fail "a missing xdg-open went unsaid"
+grep -qE "^benthorix: Cannot open https?://" "$WORK/stderr" || fail "the address was not named"
+sleep 0.3
 expect_running "a missing xdg-open ended the dialog"
-[ ! -s "$WORK/stderr" ] || fail "a missing xdg-open was reported"
 press_keys "$DIALOG" Escape
 expect_end 5 "Escape did not close the dialog without xdg-open"
 echo "settings dialog: ok"

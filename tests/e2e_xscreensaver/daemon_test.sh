@@ -2,7 +2,8 @@
 # Benthorix under the real XScreenSaver daemon: installed with `cmake --install`, put in the
 # list of a throwaway user by the installed benthorix-xscreensaver-add, started by
 # `xscreensaver-command -activate` (its frames appear on screen and change) and ended by
-# `-deactivate` (no benthorix process stays behind).
+# `-deactivate` (no benthorix process stays behind). The settings saved by Benthorix's own dialog
+# play no part.
 #
 # XScreenSaver will not start hacks as root, so the daemon and its commands run as the user
 # nobody (uid 65534) with an empty environment; the files they read are made readable to it.
@@ -116,6 +117,17 @@ set_option fade False
 set_option unfade False
 set_option lock False
 
+# Settings stored by Benthorix's own dialog do not reach the hack under XScreenSaver, whose
+# command line is the whole truth (a setting its page leaves at the default is left out of it):
+# a stored brightness that a run reading the file would stop at still draws, and the file
+# stays as it was.
+SETTINGS=$USER_HOME/.config/Quillmark/Benthorix.reg
+mkdir -p "$(dirname "$SETTINGS")"
+printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\r\n"Jasnosc"="5"\r\n' \
+  >"$SETTINGS"
+cp "$SETTINGS" "$WORK/stored"
+chown -R $USER_ID:$USER_ID "$USER_HOME/.config"
+
 # ---- The daemon, as that user.
 as_user xscreensaver --no-splash >"$WORK/stderr" 2>&1 &
 DAEMON_PID=$!
@@ -143,4 +155,6 @@ asked=$(microseconds)
 wait_for 10 benthorix_gone || fail "benthorix still runs after -deactivate: $(benthorix_pids)"
 echo "benthorix ended $(( ($(microseconds) - asked) / 1000 )) ms after -deactivate"
 kill -0 "$DAEMON_PID" 2>/dev/null || fail "the daemon itself ended"
+cmp -s "$SETTINGS" "$WORK/stored" || fail "the hack changed the stored settings"
+! grep -q "Invalid data type" "$WORK/stderr" || fail "the hack read the stored settings"
 echo "XScreenSaver daemon: ok"

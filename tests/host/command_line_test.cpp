@@ -82,4 +82,45 @@ TEST(CommandLine, XHandleIsDecimalOrHexadecimal) {
   }
 }
 
+// Window ids as users paste them: xwininfo prints lower-case hex after 0x, other tools upper
+// case or decimal. Every hex digit in both cases after both prefixes, the characters that lie
+// just outside the digits' ranges, and the same ids through -window-id in each spelling.
+TEST(CommandLine, XHandleTakesEveryDigitInEitherCaseAfterEitherPrefix) {
+  const std::pair<const char*, std::uint32_t> good[] = {
+      {"0x01234567", 0x01234567u}, {"0X01234567", 0x01234567u}, {"0x89abcdef", 0x89abcdefu},
+      {"0X89ABCDEF", 0x89abcdefu}, {"0x89AbCdEf", 0x89abcdefu}, {"0XfEdCbA98", 0xfedcba98u},
+      {"0x0", 0},                  {"0", 0},                    {"1234567890", 1234567890u},
+      {"0x00000000000a", 10},      {"0x1e00007", 0x1e00007u},   {"31457287", 31457287u},
+  };
+  for (const auto& [text, value] : good) {
+    EXPECT_EQ(ParseXPreviewHandle(text), value) << text;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-window-id", text}, {"--window-id", text},
+          {"--window-id=" + std::string(text)}, {"-window-id=" + std::string(text)}}) {
+      const CommandLine line = ParseCommandLine(args, CommandLineStyle::WithXScreenSaverOptions);
+      EXPECT_EQ(line.Mode, RunMode::WindowId) << args[0] << ": " << line.Refusal;
+      EXPECT_EQ(line.PreviewHandleText, text) << args[0];
+    }
+    const CommandLine preview = ParseCommandLine({"/p", text});
+    EXPECT_EQ(preview.Mode, RunMode::Preview);
+    EXPECT_EQ(preview.PreviewHandleText, text);
+  }
+
+  // '/' and ':' lie either side of the decimal digits, '@' and 'G' of the upper-case letters,
+  // '`' and 'g' of the lower-case ones.
+  for (const char* text : {"0x/", "0x:", "0x@", "0xG", "0x`", "0xg", "0x1/", "0x1:", "0xa@",
+                           "0xfg", "0xF`", "/1", "1:", "12a", "0xx1", "x0x1", "00x1", "0x-1",
+                           "0x+1", " 0x1", "0x1 ", "0x 1", "0x1_0", "0x100000000", "4294967296"}) {
+    try {
+      ParseXPreviewHandle(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const InvalidIntegerError& e) {
+      EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
+    }
+    const CommandLine line =
+        ParseCommandLine({"-window-id", text}, CommandLineStyle::WithXScreenSaverOptions);
+    EXPECT_EQ(line.Mode, RunMode::Refused) << text;
+  }
+}
+
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include "host/message_box.h"
 #include "settings/reg_file_registry.h"
 #include "settings/settings.h"
 
@@ -41,12 +45,22 @@ int Window(const HackOptions& o) { Record("window", "", o.ShowFps); return 0; }
 const ModeRunners X11Like{&FullScreen, &Preview, &Settings, &Root, &WindowId, &Window};
 const ModeRunners WindowsLike{&FullScreen, &Preview, &Settings};
 
+// A folder of the test's own, so that tests run side by side never share one.
+std::filesystem::path NewPrivateFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "benthorix-entry-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+  return pattern;
+}
+
+// What reached the message box.
+std::vector<std::string> Boxes;
+void RecordBox(const std::string& text, const std::string&) { Boxes.push_back(text); }
+
 class EntryFlow : public testing::Test {
  protected:
   EntryFlow() {
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
     Last = {};
+    Boxes.clear();
   }
   ~EntryFlow() override { std::filesystem::remove_all(Folder); }
 
@@ -67,7 +81,7 @@ class EntryFlow : public testing::Test {
     return RunProgram(registry, args, runners);
   }
 
-  std::filesystem::path Folder = std::filesystem::temp_directory_path() / "benthorix-entry-flow";
+  std::filesystem::path Folder = NewPrivateFolder();
   std::filesystem::path File = Folder / "Benthorix.reg";
 };
 
@@ -75,8 +89,8 @@ TEST_F(EntryFlow, OptionsOverrideTheStoredSettingsForTheRunOnly) {
   Store("\"Jasnosc\"=dword:00000007\n\"MaxRobakow\"=dword:00000009");
   const std::string before = Stored();
 
-  EXPECT_EQ(Run({"--root", "--brightness", "3", "-no-lights", "-fps"}), 0);
-  EXPECT_EQ(Last.Runner, "root");
+  EXPECT_EQ(Run({"--window", "--brightness", "3", "-no-lights", "-fps"}), 0);
+  EXPECT_EQ(Last.Runner, "window");
   EXPECT_TRUE(Last.ShowFps);
   EXPECT_EQ(Last.Jasnosc, 3);       // overridden
   EXPECT_EQ(Last.MaxRobakow, 9);    // stored
@@ -144,6 +158,82 @@ TEST_F(EntryFlow, WithoutXScreenSaverRunnersItsOptionsOpenTheDialog) {
     EXPECT_EQ(Run(args, WindowsLike), 0);
     EXPECT_EQ(Last.Runner, "settings") << args[0];
   }
+}
+
+// XScreenSaver's page leaves out every value equal to its default, so under XScreenSaver a
+// stored value must not stand in for one the command line left out; the other modes keep the
+// stored settings.
+TEST_F(EntryFlow, UnderXScreenSaverTheCommandLineIsTheWholeTruth) {
+  Store("\"Jasnosc\"=dword:00000005\n\"MaxRobakow\"=dword:00000009\n\"Swiatla\"=dword:00000000");
+  const std::string before = Stored();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--root"}, {"-window-id", "0x2a"}}) {
+    Last = {};
+    EXPECT_EQ(Run(args), 0);
+    EXPECT_EQ(Last.Jasnosc, 1) << args[0];  // the defaults, not the stored values
+    EXPECT_EQ(Last.MaxRobakow, 30) << args[0];
+    EXPECT_TRUE(Last.Swiatla) << args[0];
+  }
+  EXPECT_EQ(Run({"--root", "--jellyfish", "9"}), 0);
+  EXPECT_EQ(Last.MaxRobakow, 9);
+  EXPECT_EQ(Last.Jasnosc, 1);
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--window"}, {"/S"}, {"/P", "12"}}) {
+    Last = {};
+    EXPECT_EQ(Run(args), 0);
+    EXPECT_EQ(Last.Jasnosc, 5) << args[0];
+    EXPECT_EQ(Last.MaxRobakow, 9) << args[0];
+    EXPECT_FALSE(Last.Swiatla) << args[0];
+  }
+  EXPECT_EQ(Stored(), before);
+
+  // A stored value of the wrong type stops only the modes that read it.
+  Store("\"Jasnosc\"=\"ab\"");
+  EXPECT_EQ(Run({"--root"}), 0);
+  EXPECT_EQ(Last.Runner, "root");
+}
+
+int ReportAndFail(const HackOptions&) {
+  ShowMessageBox("the window is gone", "Error");
+  return 1;
+}
+
+// Nobody may be there to close a box in the modes a hack runs in: errors go to standard error
+// only. The other modes keep their box.
+TEST_F(EntryFlow, HackModesReportOnStandardErrorWithoutABox) {
+  const ModeRunners failing{&FullScreen, &Preview, &Settings, &ReportAndFail, &WindowId,
+                            &ReportAndFail};
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--root"}, {"--window"}}) {
+    SetMessageBoxHandler(RecordBox);
+    testing::internal::CaptureStderr();
+    RegFileRegistry registry(File);
+    EXPECT_EQ(RunProgram(registry, args, failing), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "benthorix: the window is gone\n");
+    EXPECT_TRUE(Boxes.empty()) << args[0];
+  }
+
+  Store("\"Jasnosc\"=\"ab\"");
+  const std::pair<std::vector<std::string>, std::size_t> cases[] = {
+      {{"--window"}, 0}, {{"/S"}, 1}, {{"/P", "12"}, 1}};
+  for (const auto& [args, boxes] : cases) {
+    Boxes.clear();
+    SetMessageBoxHandler(RecordBox);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(args), 1) << args[0];
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("benthorix: Invalid data type for 'Jasnosc'", 0), 0u) << said;
+    EXPECT_EQ(Boxes.size(), boxes) << args[0];
+    EXPECT_EQ(Last.Runner, "") << args[0];
+  }
+  SetMessageBoxHandler(nullptr);
+}
+
+TEST(StandardErrorLines, EveryLineCarriesTheProgramsName) {
+  EXPECT_EQ(StandardErrorLines("one"), "benthorix: one\n");
+  EXPECT_EQ(StandardErrorLines("one\r\ntwo\nthree"),
+            "benthorix: one\nbenthorix: two\nbenthorix: three\n");
 }
 
 }  // namespace

@@ -20,6 +20,10 @@
 #include "offscreen_context.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
+#include "host/world_tick.h"
+#include "world/caterpillar.h"
+#include "world/jellyfish.h"
+#include "world/world_digest.h"
 #include "world/world_state.h"
 
 namespace {
@@ -170,6 +174,33 @@ TEST_F(SessionTest, StartedSessionPresentsEachFrameBeforeItsTicks) {
   PassAfter(session, Second / 60);
   EXPECT_EQ(SwapsAtTick.size(), 3u) << "a stopped session drew";
   EXPECT_EQ(FrameCounter, 11) << "a stopped session ticked";
+}
+
+// XScreenSaver's preview should show creatures at once: a populated start has run the world 30
+// seconds, the same world the first 1800 ticks of an ordinary start make, before the first
+// frame; an ordinary start shows the world's own beginning.
+TEST_F(SessionTest, PopulatedStartRunsThirtySecondsOfWorldBeforeTheFirstFrame) {
+  setenv(ScreenSaverSession::SeedVariable, "2024", 1);
+  ScreenSaverSession populated(RunMode::Root);
+  populated.StartPopulated(true);
+  ASSERT_TRUE(populated.Start(GlSetupResult::ContextCurrent, Width, Height));
+  EXPECT_EQ(FrameCounter, ScreenSaverSession::PopulatedSeaTicks);
+  EXPECT_EQ(ScreenSaverSession::PopulatedSeaTicks, 1800);
+  EXPECT_FALSE(CaterpillarList.empty());
+  EXPECT_FALSE(JellyfishList.empty());
+  const std::uint64_t warmed = WorldDigest();
+  PassAfter(populated, Second / 60);
+  EXPECT_EQ(SwapsAtTick, (std::vector<std::int32_t>{1800}));
+  populated.Stop();
+
+  ScreenSaverSession ordinary(RunMode::FullScreen);
+  ASSERT_TRUE(ordinary.Start(GlSetupResult::ContextCurrent, Width, Height));
+  unsetenv(ScreenSaverSession::SeedVariable);
+  EXPECT_EQ(FrameCounter, 0);
+  EXPECT_TRUE(CaterpillarList.empty());
+  for (int tick = 0; tick < 1800; ++tick) WorldTick();
+  EXPECT_EQ(WorldDigest(), warmed);
+  ordinary.Stop();
 }
 
 TEST_F(SessionTest, ResizeSetsTheProjectionOnlyOnceStarted) {

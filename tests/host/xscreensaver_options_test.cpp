@@ -166,12 +166,35 @@ TEST(XScreenSaverOptions, ClassicCommandLineIsUnchanged) {
   EXPECT_TRUE(windowsFullScreen.Overrides == SettingsOverrides{});
 }
 
+// The hack's modes start with a populated sea unless told otherwise; the last word counts, and
+// /S keeps the world's own start, so it takes neither.
+TEST(XScreenSaverOptions, PopulatedSeaByDefaultInTheHacksModesOnly) {
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{"-root"}, true},
+      {{"--window-id", "7", "--empty-sea"}, false},
+      {{"-window", "-empty-sea", "-populated-sea"}, true},
+      {{"--populated-sea", "--empty-sea"}, false},
+  };
+  for (const auto& [args, populated] : cases) {
+    const CommandLine line = Parse(args);
+    EXPECT_NE(line.Mode, RunMode::Refused) << Shown(args) << line.Refusal;
+    EXPECT_EQ(line.PopulatedSea, populated) << Shown(args);
+  }
+  for (const char* option : {"-empty-sea", "--populated-sea"}) {
+    const CommandLine line = Parse({"/S", option});
+    EXPECT_EQ(line.Refusal,
+              "benthorix: " + std::string(option) + " cannot follow /S, which only takes the settings");
+  }
+  EXPECT_EQ(Parse({"--empty-sea=1"}).Refusal, "benthorix: --empty-sea takes no value, not '1'");
+}
+
 TEST(XScreenSaverOptions, UsageListsBothCommandLinesAndEveryRange) {
   const std::string usage = XScreenSaverUsage();
   for (const char* part :
        {"benthorix /S [SETTING]... | /P ID", "-monitors each|span", "-root", "-window-id ID", "-window ", "-fps", "-brightness N",
         "-collisions", "-no-collisions", "-lights", "-no-lights", "-caterpillars N", "-length N",
-        "22 to 300", "-jellyfish N", "1 to 100", "-bubbles N", "0 to 10", "-help", "-h"}) {
+        "22 to 300", "-jellyfish N", "1 to 100", "-bubbles N", "0 to 10", "-help", "-h",
+        "-populated-sea", "-empty-sea"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
 }

@@ -1,7 +1,7 @@
 // The settings page that XScreenSaver builds from benthorix.xml: every command line it can make
 // is one the program takes, its ranges are the program's own, its defaults are the settings'
 // defaults (XScreenSaver leaves a value at its default out of the command line), and its
-// labels are the settings dialog's.
+// labels are plain words.
 
 #include <gtest/gtest.h>
 
@@ -123,6 +123,10 @@ TEST(XScreenSaverPage, EveryCheckBoxIsTakenAndStartsAtTheSettingsDefault) {
       EXPECT_TRUE(line.ShowFps);
       continue;
     }
+    if (option == "--empty-sea") {
+      EXPECT_FALSE(line.PopulatedSea);
+      continue;
+    }
     const auto [value, settingDefault] = OverrideAndDefault(line.Overrides);
     EXPECT_EQ(value, setsOption ? 1 : 0) << option;
     EXPECT_EQ(settingDefault, setsOption ? 0 : 1) << option << " starts away from the default";
@@ -134,17 +138,41 @@ TEST(XScreenSaverPage, EveryCheckBoxIsTakenAndStartsAtTheSettingsDefault) {
   EXPECT_EQ(all.Mode, RunMode::Root) << everything << ": " << all.Refusal;
 }
 
-TEST(XScreenSaverPage, LabelsAreTheDialogs) {
-  std::set<std::string> labels;
+// Plain words, and the ends of each slider in words, as XScreenSaver's own pages have them.
+TEST(XScreenSaverPage, LabelsArePlainEnglishWithWordsAtTheSliderEnds) {
+  const std::map<std::string, std::string> expected{
+      {"brightness", "Brightness Dim..Bright"},
+      {"caterpillars", "Caterpillars None..Many"},
+      {"length", "Caterpillar length Short..Long"},
+      {"jellyfish", "Jellyfish Few..Many"},
+      {"bubbles", "Bubbles None..Many"},
+      {"populated", "Start with a populated sea"},
+      {"collisions", "Caterpillars push each other apart"},
+      {"lights", "Light shafts come and go"},
+      {"showfps", "Show frame rate"},
+  };
+  std::map<std::string, std::string> labels;
   for (const Element& e : ReadPage()) {
-    if (e.Name == "number" || e.Name == "boolean") labels.insert(e.Attrs.at("_label"));
-  }
-  std::set<std::string> expected{"Show frame rate"};
-  for (int id : {StrBrightness, StrCollisions, StrLights, StrMaxCaterpillars, StrMaxJellyfishes,
-                 StrMaxLength, StrBubbles}) {
-    expected.insert(std::string(DialogText(id)));
+    if (e.Name == "number") {
+      labels[e.Attrs.at("id")] = e.Attrs.at("_label") + " " + e.Attrs.at("_low-label") + ".." +
+                                 e.Attrs.at("_high-label");
+    } else if (e.Name == "boolean") {
+      labels[e.Attrs.at("id")] = e.Attrs.at("_label");
+    }
   }
   EXPECT_EQ(labels, expected);
+}
+
+// XScreenSaver draws GL hacks only when the page says so, and the preview starts populated
+// unless the box is cleared.
+TEST(XScreenSaverPage, DeclaresGlAndStartsWithAPopulatedSea) {
+  std::ifstream in(BENTHORIX_SETTINGS_PAGE);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_TRUE(std::regex_search(text.str(), std::regex(R"(<screensaver [^>]*gl="yes")")));
+  const std::vector<Element> page = ReadPage();
+  EXPECT_TRUE(Parse(CommandWith(page, "")).PopulatedSea);
+  EXPECT_FALSE(Parse(CommandWith(page, "--empty-sea")).PopulatedSea);
 }
 
 }  // namespace

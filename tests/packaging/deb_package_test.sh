@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes benthorix_<version>_amd64.deb holding the install tree under /usr, with
-# dependencies found by dpkg-shlibdeps and XScreenSaver suggested, and lintian finds no error.
-# The build's one project address (BENTHORIX_HOMEPAGE, the second argument) is the package's
-# Homepage and reaches the copyright file's Source, the manual page and the dialog's credit link
-# in the program.
+# dependencies found by dpkg-shlibdeps, XScreenSaver suggested and xdg-utils recommended, and
+# lintian has nothing to say about it. The build's one project address (BENTHORIX_HOMEPAGE, the
+# second argument) is the package's Homepage and reaches the copyright file's Source, the manual
+# page and the dialog's credit link in the program.
 set -euo pipefail
 
 BUILD=$1
@@ -31,6 +31,7 @@ for library in libc6 libfltk1.3 libx11-6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Suggests)" = xscreensaver ] || fail "xscreensaver is not suggested"
+[ "$(dpkg-deb --field "$deb" Recommends)" = xdg-utils ] || fail "xdg-utils is not recommended"
 [ -n "$(dpkg-deb --field "$deb" Description | sed -n 2p)" ] || fail "no long description"
 
 [ "$(dpkg-deb --field "$deb" Homepage)" = "$HOMEPAGE" ] ||
@@ -41,13 +42,13 @@ zcat "$WORK/tree/usr/share/man/man6/benthorix.6.gz" | grep -qF "$HOMEPAGE" ||
 grep -qF "$HOMEPAGE" "$WORK/tree/usr/bin/benthorix" || fail "the dialog's link is not $HOMEPAGE"
 grep -qxF "Source: $HOMEPAGE" "$WORK/tree/usr/share/doc/benthorix/copyright" ||
   fail "the copyright file's Source is not $HOMEPAGE"
+grep -qx 'License: Expat' "$WORK/tree/usr/share/doc/benthorix/copyright" ||
+  fail "the package's copyright file does not say 'License: Expat'"
 
-# lintian grumbles about running as root on standard error; only its verdict counts.
-lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
-  fail "lintian found errors: $(cat "$WORK/lintian.log")"
-# The copyright file names the project's licence, and lintian has not a word to say about it.
-copyright_tags=$(grep -i 'copyright' "$WORK/lintian.log" | grep -v '^N:' || true)
-[[ -z "$copyright_tags" ]] || fail "lintian on the copyright file: $copyright_tags"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/benthorix/copyright |
-  grep -qx 'License: Expat' || fail "the package's copyright file does not say 'License: Expat'"
+# Not one remark from lintian, even informational (-I: the hardening flags, sections left
+# unstripped), pedantic and experimental ones: hardened, stripped, and documented as Debian
+# wants. It grumbles about running as root on standard error; only what it finds counts.
+lintian -I -E --pedantic --info --fail-on error,warning,info,pedantic "$deb" \
+  >"$WORK/lintian.log" 2>/dev/null || fail "lintian failed: $(cat "$WORK/lintian.log")"
+[ ! -s "$WORK/lintian.log" ] || fail "lintian had remarks: $(cat "$WORK/lintian.log")"
 echo "deb package: ok"

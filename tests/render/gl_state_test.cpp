@@ -1,9 +1,13 @@
 // GL state left by the start-up and by each drawing pass.
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 #include "gl_fixture.h"
@@ -14,7 +18,10 @@
 #include "render/jellyfish_drawing.h"
 #include "render/light_shaft_drawing.h"
 #include "render/particle_drawing.h"
+#include "render/quadric_geometry.h"
+#include "render/render_state.h"
 #include "render/renderer.h"
+#include "render/vertex_batch.h"
 #include "world/world_state.h"
 
 namespace {
@@ -31,10 +38,50 @@ GLfloat GetFloat(GLenum name) {
   return v;
 }
 
+// The vertex arrays a drawing may switch on; each must be off again when it returns, or the next
+// immediate-mode drawing would read stale arrays.
+struct TClientArrays {
+  bool Vertex, Normal, TexCoord, Colour;
+  bool operator==(const TClientArrays&) const = default;
+};
+
+TClientArrays CaptureClientArrays() {
+  return {glIsEnabled(GL_VERTEX_ARRAY) != 0, glIsEnabled(GL_NORMAL_ARRAY) != 0,
+          glIsEnabled(GL_TEXTURE_COORD_ARRAY) != 0, glIsEnabled(GL_COLOR_ARRAY) != 0};
+}
+
+void PrintTo(const TClientArrays& a, std::ostream* os) {
+  *os << "vertex " << a.Vertex << ", normal " << a.Normal << ", texcoord " << a.TexCoord
+      << ", colour " << a.Colour;
+}
+
+// The current normal and texture coordinate, bit for bit: a one-step difference in either
+// shows in no reference frame, yet it is what the next immediate-mode vertex gets.
+struct TCurrentVertex {
+  std::vector<GLfloat> Normal, TexCoord;
+  bool operator==(const TCurrentVertex&) const = default;
+};
+
+TCurrentVertex CaptureCurrentVertex() {
+  TCurrentVertex v{std::vector<GLfloat>(3), std::vector<GLfloat>(4)};
+  glGetFloatv(GL_CURRENT_NORMAL, v.Normal.data());
+  glGetFloatv(GL_CURRENT_TEXTURE_COORDS, v.TexCoord.data());
+  return v;
+}
+
+void PrintTo(const TCurrentVertex& v, std::ostream* os) {
+  *os << "normal";
+  for (GLfloat f : v.Normal) *os << " " << testing::PrintToString(f);
+  *os << ", texcoord";
+  for (GLfloat f : v.TexCoord) *os << " " << testing::PrintToString(f);
+}
+
 // Everything a pass may touch and must hand back as it found it.
 struct TPassState {
   bool Fog, Blend, Lighting, CullFace, Texture2D, ColourMaterial, DepthTest;
   GLint DepthMask, BlendSrc, BlendDst, MatrixMode, CullFaceMode, ModelViewDepth;
+  TClientArrays Arrays;
+  TCurrentVertex Current;
   bool operator==(const TPassState&) const = default;
 };
 
@@ -51,7 +98,9 @@ TPassState CapturePassState() {
           GetInt(GL_BLEND_DST),
           GetInt(GL_MATRIX_MODE),
           GetInt(GL_CULL_FACE_MODE),
-          GetInt(GL_MODELVIEW_STACK_DEPTH)};
+          GetInt(GL_MODELVIEW_STACK_DEPTH),
+          CaptureClientArrays(),
+          CaptureCurrentVertex()};
 }
 
 void ExpectCleanGl() {
@@ -97,6 +146,10 @@ struct TPassCase {
   const char* Name;
   void (*Draw)();
   void (*Populate)();  // null: the lists stay empty
+  // The pass saves and restores every attribute around all it draws, the current normal and
+  // texture coordinate included. Caterpillar bodies are drawn outside that, as GLU draws them,
+  // leaving their last vertex's normal current (the batch test holds that to GLU's).
+  bool KeepsCurrentVertex = true;
 };
 
 void PrintTo(const TPassCase& c, std::ostream* os) { *os << c.Name; }
@@ -193,14 +246,19 @@ TEST_P(TranslucentPassTest, RestoresEveryStateItChanges) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
   SetupFrame();
+  // A current vertex no pass would leave, so that one it left would show.
+  glNormal3f(0.125f, -0.25f, 0.5f);
+  glTexCoord4f(0.375f, 0.625f, 0.5f, 2);
   const TPassState before = CapturePassState();
   ASSERT_TRUE(before.Fog);
   ASSERT_EQ(before.DepthMask, GL_TRUE);
 
   GetParam().Draw();
 
-  const TPassState after = CapturePassState();
+  TPassState after = CapturePassState();
+  if (!GetParam().KeepsCurrentVertex && !CaterpillarList.empty()) after.Current = before.Current;
   EXPECT_EQ(after, before);
+  EXPECT_EQ(after.Arrays, (TClientArrays{false, false, false, false}));
   EXPECT_TRUE(after.Fog);
   EXPECT_EQ(after.DepthMask, GL_TRUE);
   EXPECT_EQ(after.BlendSrc, GL_SRC_ALPHA);
@@ -216,8 +274,52 @@ INSTANTIATE_TEST_SUITE_P(
                       TPassCase{"LightShaftsDark", DrawLightShafts, nullptr},
                       TPassCase{"LightShaftsLit", DrawLightShafts, LightShaftsUp},
                       TPassCase{"CaterpillarsEmpty", DrawCaterpillars, nullptr},
-                      TPassCase{"Caterpillars", DrawCaterpillars, AddCaterpillarInView}),
+                      TPassCase{"Caterpillars", DrawCaterpillars, AddCaterpillarInView, false}),
     [](const ::testing::TestParamInfo<TPassCase>& info) { return info.param.Name; });
+
+// A batch stands for the shapes drawn one by one with GLU: after it, GL must hold what the last
+// of those calls left current (its last vertex's normal and texture coordinate, in its own
+// coordinates), exactly, with every vertex array off again, coloured or not.
+TEST_F(GlTest, VertexBatchHandsBackWhatDrawingTheShapesOneByOneLeaves) {
+  StartWorld(3);
+  TModelTransform tube;
+  tube.Translate(5, -3, -60);
+  tube.Rotate(30, 0, 1, 0);
+  TModelTransform ball;
+  ball.Translate(-4, 2, -70);
+  ball.Rotate(-50, 1, 0.5, 0);
+  ball.Scale(1.5, 0.75, 1);
+  const TQuadricShape cylinder = CylinderGeometry(2, 1, 9, 7, 3);
+  const TQuadricShape sphere = SphereGeometry(3, 9, 6);
+
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  gluQuadricTexture(Quadric, GL_TRUE);
+  gluQuadricOrientation(Quadric, GLU_OUTSIDE);
+  for (const auto& [last, draw] :
+       {std::pair{&sphere, +[] { gluSphere(Quadric, 3, 9, 6); }},
+        std::pair{&cylinder, +[] { gluCylinder(Quadric, 2, 1, 9, 7, 3); }}}) {
+    glNormal3f(7, 7, 7);
+    glTexCoord2f(7, 7);
+    draw();
+    const TCurrentVertex byGlu = CaptureCurrentVertex();
+    for (const bool coloured : {false, true}) {
+      glNormal3f(7, 7, 7);
+      glTexCoord2f(7, 7);
+      TVertexBatch batch;
+      const std::optional<TVector4f> colour =
+          coloured ? std::optional<TVector4f>(TVector4f{0.3f, 0.6f, 0.9f, 1}) : std::nullopt;
+      batch.Add(last == &sphere ? cylinder : sphere, last == &sphere ? tube : ball, colour);
+      batch.Add(*last, last == &sphere ? ball : tube, colour);
+      batch.Draw();
+      EXPECT_EQ(CaptureCurrentVertex(), byGlu) << (last == &sphere ? "sphere" : "tube")
+                                               << " last, coloured " << coloured;
+      EXPECT_EQ(CaptureClientArrays(), (TClientArrays{false, false, false, false}))
+          << "coloured " << coloured;
+    }
+  }
+  ExpectCleanGl();
+}
 
 TEST_F(GlTest, JellyfishPassLeavesBlendingOffAndTheMatrixStackBalanced) {
   StartWorld(12);
@@ -236,6 +338,7 @@ TEST_F(GlTest, JellyfishPassLeavesBlendingOffAndTheMatrixStackBalanced) {
   SetupFrame();
   const GLint depth = GetInt(GL_MODELVIEW_STACK_DEPTH);
   DrawJellyfishes();
+  EXPECT_EQ(CaptureClientArrays(), (TClientArrays{false, false, false, false}));
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), depth);

@@ -2,6 +2,7 @@
 // A fresh folder per test that stands in for the user's configuration folder.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,12 +16,14 @@
 
 class SettingsFolder : public testing::Test {
  protected:
+  // mkdtemp: a folder no other test, and no other run of this one, can share.
   SettingsFolder() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    Folder = std::filesystem::temp_directory_path() /
-             ("benthorix-" + std::string(test->test_suite_name()) + "-" + test->name());
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
+    std::string pattern = (std::filesystem::temp_directory_path() /
+                           ("benthorix-" + std::string(test->test_suite_name()) + "-XXXXXX"))
+                              .string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
+    Folder = pattern;
     File = Folder / "Quillmark" / "Benthorix.reg";
   }
   ~SettingsFolder() override { std::filesystem::remove_all(Folder); }

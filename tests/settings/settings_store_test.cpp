@@ -45,6 +45,18 @@ std::string ErrorOf(const std::function<void()>& action) {
   return "(no error)";
 }
 
+// An error's text is the registry's words, as the dialog shows them, and then on a line of its
+// own what a user of the settings file needs.
+std::string LineOf(const std::string& text, int line) {
+  std::size_t begin = 0;
+  for (int i = 0; i < line; ++i) {
+    begin = text.find('\n', begin);
+    if (begin == std::string::npos) return "(no line " + std::to_string(line) + ")";
+    ++begin;
+  }
+  return text.substr(begin, text.find('\n', begin) - begin);
+}
+
 const std::string SevenValues =
     "\"Jasnosc\"=dword:00000004\n"
     "\"Kolizje\"=dword:00000000\n"
@@ -67,19 +79,19 @@ TEST_F(SettingsStore, FirstRunUsesDefaultsAndCreatesTheEmptyKey) {
 }
 
 TEST_F(SettingsStore, StoredValuesReplaceDefaultsAndMissingOnesStay) {
-  WriteSettingsFile(KeyWith("\"Jasnosc\"=dword:00000007\n"
+  WriteSettingsFile(KeyWith("\"Jasnosc\"=dword:0000000c\n"
                             "\"Kolizje\"=dword:00000000\n"
-                            "\"MaxWezy\"=dword:00000032\n"
-                            "\"MaxRobakow\"=dword:ffffffff\n"
+                            "\"MaxWezy\"=dword:00000003\n"
+                            "\"MaxRobakow\"=dword:00000096\n"
                             "\"Other\"=\"not ours\"\n"));
   ScrambleSettings();
   RegFileRegistry registry(File);
   LoadSettings(registry);
-  EXPECT_EQ(Jasnosc, 7);
+  EXPECT_EQ(Jasnosc, 12);  // beyond the dialog's range, used as stored
   EXPECT_FALSE(Kolizje);
   EXPECT_TRUE(Swiatla);
-  EXPECT_EQ(MaxWezy, 50);  // beyond the dialog's range, used as stored
-  EXPECT_EQ(MaxRobakow, -1);
+  EXPECT_EQ(MaxWezy, 3);
+  EXPECT_EQ(MaxRobakow, 150);  // beyond the dialog's range, within the file's
   EXPECT_EQ(MaxDlWezy, 120);
   EXPECT_EQ(DymCoKtory, 1);
 }
@@ -107,6 +119,18 @@ TEST_F(SettingsStore, ValuesThatWouldBreakTheWorldAreMended) {
       {"\"MaxDlWezy\"=dword:000003e9", &MaxDlWezy, 1000},
       {"\"MaxDlWezy\"=dword:000f4240", &MaxDlWezy, 1000},  // a million
       {"\"MaxDlWezy\"=dword:7fffffff", &MaxDlWezy, 1000},
+      // The counts of creatures: the dialog's range kept, a million held at the bound.
+      {"\"MaxWezy\"=dword:0000000a", &MaxWezy, 10},
+      {"\"MaxWezy\"=dword:0000000b", &MaxWezy, 10},
+      {"\"MaxWezy\"=dword:00000015", &MaxWezy, 10},
+      {"\"MaxWezy\"=dword:000f4240", &MaxWezy, 10},
+      {"\"MaxWezy\"=dword:ffffffff", &MaxWezy, 0},
+      {"\"MaxRobakow\"=dword:00000064", &MaxRobakow, 100},
+      {"\"MaxRobakow\"=dword:00000000", &MaxRobakow, 0},
+      {"\"MaxRobakow\"=dword:0000012c", &MaxRobakow, 300},
+      {"\"MaxRobakow\"=dword:0000012d", &MaxRobakow, 300},
+      {"\"MaxRobakow\"=dword:000f4240", &MaxRobakow, 300},  // a million
+      {"\"MaxRobakow\"=dword:80000000", &MaxRobakow, 0},
   };
   for (const Case& c : cases) {
     WriteSettingsFile(KeyWith(std::string(c.Line) + "\n"));
@@ -130,19 +154,35 @@ TEST_F(SettingsStore, AnyNonZeroBooleanReadsTrueAndSavesAsOne) {
 }
 
 TEST_F(SettingsStore, ValuesOfTheWrongTypeOrSizeStopLoading) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"\"Jasnosc\"=\"abc\"", "Invalid data type for 'Jasnosc'"},  // 4 bytes with its zero
-      {"\"Kolizje\"=hex:01,00,00,00", "Invalid data type for 'Kolizje'"},
-      {"\"Swiatla\"=hex(5):00,00,00,01", "Invalid data type for 'Swiatla'"},
-      {"\"MaxWezy\"=hex(2):41,00", "Invalid data type for 'MaxWezy'"},
-      {"\"Jasnosc\"=\"abcd\"", "Failed to get data for 'Jasnosc'"},  // 5 bytes
-      {"\"MaxRobakow\"=hex(b):05,00,00,00,00,00,00,00", "Failed to get data for 'MaxRobakow'"},
-      {"\"DymCoKtory\"=hex(4):01,00,00,00,00", "Failed to get data for 'DymCoKtory'"},
+  struct Case {
+    const char* Line;
+    const char* Error;
+    const char* Explanation;  // what follows the file's path on the second line
   };
-  for (const auto& [line, error] : cases) {
-    WriteSettingsFile(KeyWith(std::string(line) + "\n"));
+  const std::string wrongType = " is not a number: write it as ";
+  const Case cases[] = {
+      {"\"Jasnosc\"=\"abc\"", "Invalid data type for 'Jasnosc'", "Brightness"},  // 4 bytes
+      {"\"Kolizje\"=hex:01,00,00,00", "Invalid data type for 'Kolizje'", "Collisions"},
+      {"\"Swiatla\"=hex(5):00,00,00,01", "Invalid data type for 'Swiatla'", "Lights"},
+      {"\"MaxWezy\"=hex(2):41,00", "Invalid data type for 'MaxWezy'", "Most caterpillars"},
+      {"\"Jasnosc\"=\"abcd\"", "Failed to get data for 'Jasnosc'", "Brightness"},  // 5 bytes
+      {"\"MaxRobakow\"=hex(b):05,00,00,00,00,00,00,00", "Failed to get data for 'MaxRobakow'",
+       "Most jellyfish"},
+      {"\"DymCoKtory\"=hex(4):01,00,00,00,00", "Failed to get data for 'DymCoKtory'", "Bubbles"},
+  };
+  for (const Case& c : cases) {
+    WriteSettingsFile(KeyWith(std::string(c.Line) + "\n"));
     RegFileRegistry registry(File);
-    EXPECT_EQ(ErrorOf([&] { LoadSettings(registry); }), error) << line;
+    const std::string error = ErrorOf([&] { LoadSettings(registry); });
+    EXPECT_EQ(LineOf(error, 0), c.Error) << c.Line;
+    const std::string name = std::string(c.Line).substr(0, std::string(c.Line).find('='));
+    const std::string where = std::string(c.Explanation) + " (" + name + " in " + File.string() + ")";
+    const std::string how = std::string(c.Error).starts_with("Invalid")
+                                ? where + wrongType + name + "=dword:00000001, or save it from "
+                                                             "the settings dialog."
+                                : where + " cannot be read: it holds more than the 4 bytes of "
+                                          "a number.";
+    EXPECT_EQ(LineOf(error, 1), how) << c.Line;
   }
 }
 
@@ -156,8 +196,10 @@ TEST_F(SettingsStore, UnwritableFolderKeepsDefaultsOnLoadAndFailsSave) {
 
   SettingsDialogValues values;
   values.Jasnosc = 9;
-  EXPECT_EQ(ErrorOf([&] { SaveSettings(registry, values); }),
-            "Failed to create key \\Software\\Quillmark\\Benthorix");
+  const std::string error = ErrorOf([&] { SaveSettings(registry, values); });
+  EXPECT_EQ(LineOf(error, 0), "Failed to create key \\Software\\Quillmark\\Benthorix");
+  EXPECT_EQ(LineOf(error, 1),
+            "The settings file " + File.string() + " cannot be written: Not a directory.");
   EXPECT_EQ(Jasnosc, 9);  // the variables take the new values before anything is written
 }
 
@@ -178,7 +220,9 @@ TEST_F(SettingsStore, FailedWriteLeavesTheOldFileAsItWas) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedSignal);
 
-  EXPECT_EQ(error, "Failed to set data for 'Jasnosc'");
+  EXPECT_EQ(LineOf(error, 0), "Failed to set data for 'Jasnosc'");
+  EXPECT_EQ(LineOf(error, 1),
+            "Brightness could not be saved in " + File.string() + ": File too large.");
   EXPECT_EQ(ReadSettingsFile(), old);
   EXPECT_EQ(FilesBesideSettings(), std::vector<std::string>{"Benthorix.reg"});
 }
@@ -308,7 +352,10 @@ TEST_F(SettingsStore, SaveInterruptedBeforeTheRenameLosesNothing) {
   CrashBeforeRename registry(File);
   SettingsDialogValues values;
   values.Jasnosc = 9;
-  EXPECT_EQ(ErrorOf([&] { SaveSettings(registry, values); }), "Failed to set data for 'Jasnosc'");
+  const std::string error = ErrorOf([&] { SaveSettings(registry, values); });
+  EXPECT_EQ(LineOf(error, 0), "Failed to set data for 'Jasnosc'");
+  EXPECT_EQ(LineOf(error, 1),
+            "Brightness could not be saved in " + File.string() + ": Input/output error.");
   EXPECT_EQ(ReadSettingsFile(), old);
   EXPECT_NE(registry.Prepared.find("\"Jasnosc\"=dword:00000009"), std::string::npos);
   EXPECT_EQ(FilesBesideSettings(), std::vector<std::string>{"Benthorix.reg"});
@@ -380,6 +427,61 @@ TEST_F(SettingsStore, LoadsARegeditExportAndSavesItAsUtf8) {
                                         "\"DymCoKtory\"=dword:00000001\n"));
 }
 
+// A settings file that cannot be read as it stands gives the defaults and says so in one
+// sentence; one in another format is left as it is until a Save, which the registry says would
+// replace what it could not read.
+TEST_F(SettingsStore, FilesThatCannotBeReadGiveDefaultsAndSaySo) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Make;
+    std::string Notice;
+    bool SaveReplacesUnread;
+  };
+  const std::string path = File.string();
+  const Case cases[] = {
+      {"good", [&] { WriteSettingsFile(KeyWith(SevenValues)); }, "", false},
+      {"missing", [] {}, "", false},
+      {"empty", [&] { WriteSettingsFile(""); },
+       "The settings file " + path + " is empty; using the default settings.", false},
+      {"garbage", [&] { WriteSettingsFile(std::string("\x7f" "ELF\x02\x01\x01\0\0junk", 13)); },
+       "The settings file " + path + " is not a registry export; using the default settings.",
+       true},
+      // Root reads every file, so a folder in its place stands for one nobody can read.
+      {"unreadable", [&] { fs::create_directories(File); },
+       "The settings file " + path + " cannot be read: Is a directory; using the default settings.",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(File.parent_path());
+    c.Make();
+    const std::string before = fs::is_regular_file(File) ? ReadSettingsFile() : "";
+    ScrambleSettings();
+    RegFileRegistry registry(File);
+    EXPECT_EQ(LoadSettings(registry), c.Notice);
+    if (!c.Notice.empty()) {
+      ExpectDefaults();
+      EXPECT_EQ(registry.WriteReplacesUnreadContents(), c.SaveReplacesUnread);
+    }
+    if (c.SaveReplacesUnread && fs::is_regular_file(File)) {
+      EXPECT_EQ(ReadSettingsFile(), before) << "loading changed a file it could not read";
+      SaveSettings(registry, DialogValuesFromSettings());
+      EXPECT_FALSE(registry.WriteReplacesUnreadContents());
+      EXPECT_NE(ReadSettingsFile().find("\"Jasnosc\"=dword:00000001"), std::string::npos);
+    }
+  }
+
+  RegFileRegistry nowhere{fs::path()};  // neither XDG_CONFIG_HOME nor HOME gave a folder
+  EXPECT_EQ(LoadSettings(nowhere),
+            "There is no settings file: neither XDG_CONFIG_HOME nor HOME names an absolute "
+            "folder; using the default settings.");
+  const std::string error = ErrorOf([&] { SaveSettings(nowhere, SettingsDialogValues{}); });
+  EXPECT_EQ(LineOf(error, 0), "Failed to create key \\Software\\Quillmark\\Benthorix");
+  EXPECT_EQ(LineOf(error, 1),
+            "The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names an absolute "
+            "folder.");
+}
+
 TEST_F(SettingsStore, SavedSettingsLoadBack) {
   RegFileRegistry registry(File);
   const SettingsDialogValues values{0, false, true, 10, 100, 300, 0};
@@ -414,7 +516,7 @@ TEST_F(SettingsStore, MonitorsReadsOnlyItsTwoArrangementsAndSaveKeepsIt) {
   }
   RegFileRegistry registry(File);
   WriteSettingsFile(KeyWith("\"Monitors\"=\"1\"\n"));
-  EXPECT_EQ(ErrorOf([&] { LoadSettings(registry); }), "Invalid data type for 'Monitors'");
+  EXPECT_EQ(LineOf(ErrorOf([&] { LoadSettings(registry); }), 0), "Invalid data type for 'Monitors'");
 }
 
 TEST(SettingsFile, FollowsTheXdgConfigFolder) {

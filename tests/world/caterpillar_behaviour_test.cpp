@@ -1,7 +1,11 @@
 // How caterpillars hunt, follow, steer, die and leave the list.
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "world/caterpillar_steps.h"
 #include "world_test_support.h"
 
 namespace {
@@ -333,5 +337,78 @@ TEST_F(Caterpillars, DeathBurstTakesEachSegmentsColourAndSize) {
     EXPECT_EQ(p.Colour.z, seg.Colour.z) << "bubble " << k;
     // An ordinary bubble: a burst's would be faster by the segment's radius.
     EXPECT_DOUBLE_EQ(p.VX, (s.log[first + 4].value * 2 - 1) * 0.1) << "bubble " << k;
+  }
+}
+
+// The distances at which a chase changes, each at, just inside and just outside its bound, with
+// the offset spread over all three axes so that none of them can be left out of the distance:
+// a hunter eats its prey from 20 units, a follower bursts into bubbles from 30, and the jaws
+// open wide under 35, close under 80 and beat with the surge beyond.
+namespace {
+
+struct DistanceCase {
+  double Dx, Dy, Dz;
+  bool Within;
+};
+
+// At the bound (a 3-4-5 triangle in two axes), just inside it, and just outside in each axis.
+std::vector<DistanceCase> AroundTheBound(double bound, bool boundIsWithin) {
+  const double a = bound * 3 / 5, b = bound * 4 / 5;
+  return {{a, b, 0, boundIsWithin},   {0, a, b, boundIsWithin},    {b, 0, a, boundIsWithin},
+          {a, b - 0.01, 0, true},     {a, b, 0.01, false},         {0.01, a, b, false},
+          {b, 0.01, a, false},        {a + 0.01, b, 0, false}};
+}
+
+std::string Where(const DistanceCase& c) {
+  return "(" + std::to_string(c.Dx) + ", " + std::to_string(c.Dy) + ", " + std::to_string(c.Dz) +
+         ")";
+}
+
+}  // namespace
+
+TEST_F(Caterpillars, CatchFollowBurstAndJawsChangeExactlyAtTheirDistances) {
+  DymCoKtory = 10;  // every bubble asked for is made
+  for (const DistanceCase& c : AroundTheBound(20, true)) {
+    TRobak& prey = AddJellyfish(c.Dx, c.Dy, c.Dz);
+    TWaz& hunter = AddCaterpillar(0, 0, 0);
+    hunter.Mode = TCaterpillarMode::Hunting;
+    hunter.Prey = &prey;
+    UpdateBehaviour(hunter);
+    EXPECT_EQ(prey.Eaten, c.Within) << "prey at " << Where(c);
+    ClearCreatures();
+    ParticleList.clear();
+  }
+  for (const DistanceCase& c : AroundTheBound(30, true)) {
+    TWaz& follower = AddCaterpillar(0, 0, 0);
+    TWaz& partner = AddCaterpillar(c.Dx, c.Dy, c.Dz);
+    follower.Mode = TCaterpillarMode::Following;
+    follower.Partner = &partner;
+    UpdateBehaviour(follower);
+    EXPECT_EQ(!ParticleList.empty(), c.Within) << "partner at " << Where(c);
+    ClearCreatures();
+    ParticleList.clear();
+  }
+
+  // From a jaw angle of 40 at tick 0, where the surge's wave stands at its middle (0.5):
+  constexpr double Wide = (4 * 40 + 85) / 5.0, Closing = (15 * 40 + 10) / 16.0, Beating = 45;
+  FrameCounter = 0;
+  for (const TCaterpillarMode mode : {TCaterpillarMode::Hunting, TCaterpillarMode::Following}) {
+    for (const auto& [bound, inside, outside] :
+         {std::tuple{35.0, Wide, Closing}, std::tuple{80.0, Closing, Beating}}) {
+      for (const DistanceCase& c : AroundTheBound(bound, false)) {
+        TWaz& chaser = AddCaterpillar(0, 0, 0);
+        TRobak& prey = AddJellyfish(c.Dx, c.Dy, c.Dz);
+        TWaz& partner = AddCaterpillar(c.Dx, c.Dy, c.Dz);
+        chaser.Mode = mode;
+        chaser.Prey = &prey;
+        chaser.Partner = &partner;
+        chaser.JawAngle = 40;
+        SteerHead(chaser, chaser.Segments[0]);
+        EXPECT_DOUBLE_EQ(chaser.JawAngle, c.Within ? inside : outside)
+            << (mode == TCaterpillarMode::Hunting ? "prey" : "partner") << " at " << Where(c)
+            << " around " << bound;
+        ClearCreatures();
+      }
+    }
   }
 }

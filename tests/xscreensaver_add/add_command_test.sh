@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # benthorix-xscreensaver-add on real files: a fresh HOME gets a ~/.xscreensaver made from the
-# defaults, an existing file gains exactly one line, a second run changes nothing, and the
-# file's link and permissions stay as they were.
+# defaults, an existing file gains exactly one line, a second run changes nothing, --remove
+# takes the line out again, and the file's link and permissions stay as they were.
 set -euo pipefail
 
 ADD=$1
@@ -84,6 +84,22 @@ grep -q "$ENTRY_PATTERN" <<<"$added" && [ "$(wc -l <<<"$added")" = 1 ] ||
 cp "$WORK/home/dotfiles/xscreensaver" "$WORK/user-after"
 run_add "$WORK/home"
 cmp -s "$WORK/home/dotfiles/xscreensaver" "$WORK/user-after" || fail "a second run changed it"
+
+# --remove gives the user's file back as it was before, byte for byte, behind the same link and
+# with the same permissions; a second --remove changes nothing and says so.
+run_add "$WORK/home" --remove
+grep -q "Removed Benthorix from the list of hacks in $WORK/home/.xscreensaver" <<<"$OUT" ||
+  fail "--remove did not say what it removed: $OUT"
+cmp -s "$WORK/home/dotfiles/xscreensaver" "$WORK/user-before" ||
+  fail "--remove did not give the file back as it was: $(diff "$WORK/user-before" "$WORK/home/dotfiles/xscreensaver")"
+[ -L "$WORK/home/.xscreensaver" ] || fail "--remove replaced the link by a file"
+[ "$(stat -c %a "$WORK/home/dotfiles/xscreensaver")" = 600 ] || fail "--remove changed the permissions"
+run_add "$WORK/home" --remove
+grep -q "not in a list of hacks.*nothing changed" <<<"$OUT" || fail "a second --remove said: $OUT"
+cmp -s "$WORK/home/dotfiles/xscreensaver" "$WORK/user-before" || fail "a second --remove changed it"
+mkdir "$WORK/nofile"
+run_add "$WORK/nofile" --remove
+[ ! -e "$WORK/nofile/.xscreensaver" ] || fail "--remove made a ~/.xscreensaver"
 
 # A file without a list gets the defaults' list at its end.
 mkdir "$WORK/nolist"

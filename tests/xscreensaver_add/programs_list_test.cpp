@@ -97,4 +97,38 @@ TEST(ProgramsList, NewFileTakesTheSystemList) {
             "programs:\t\\\n  GL: \t\t\t\tbenthorix --root\t\t\t    \\n\n");
 }
 
+// Removal gives back the text before the entry was added, wherever the list stood,
+// and takes out an entry written by hand too: alone on its line, disabled, last in the list, or
+// among others on one line. Other hacks named like it stay.
+TEST(ProgramsList, RemovalTakesOutEveryEntryOfTheHackAndNothingElse) {
+  for (const std::string& before :
+       {UserFile, std::string("a: 1\nprograms: maze -root\nb: 2\n"), std::string("programs:\n")}) {
+    const std::string added = InsertEntry(before, *FindProgramsResource(before), Entry);
+    const std::string removed = RemoveEntries(added, *FindProgramsResource(added), "benthorix");
+    // A one-line list keeps the separator it was given, as lists written over lines end.
+    if (before == "programs:\n") {
+      EXPECT_EQ(removed, "programs:\t\n");
+    } else if (before.starts_with("a: 1")) {
+      EXPECT_EQ(removed, "a: 1\nprograms: maze -root \\n\nb: 2\n");
+    } else {
+      EXPECT_EQ(removed, before);
+    }
+    EXPECT_FALSE(BenthorixIn(removed));
+  }
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"programs: \\\n- GL: /opt/b/libexec/xscreensaver/benthorix --root \\n\\\n maze --root \\n\nx: 1\n",
+       "programs: \\\n maze --root \\n\nx: 1\n"},
+      {"programs: \\\n maze --root \\n\\\n  GL: benthorix --root \\n\nx: 1\n",
+       "programs: \\\n maze --root \\n\nx: 1\n"},
+      {"programs: maze -root \\n benthorix -root \\n xlyap -root\n",
+       "programs: maze -root \\n xlyap -root\n"},
+      {"programs: \\\n maze --root \\n\\\n  benthorix-shot --out x \\n\n",
+       "programs: \\\n maze --root \\n\\\n  benthorix-shot --out x \\n\n"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(RemoveEntries(text, *FindProgramsResource(text), "benthorix"), expected) << text;
+  }
+}
+
 }  // namespace

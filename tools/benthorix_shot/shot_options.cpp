@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "settings/settings.h"
+#include "settings/settings_store.h"
 
 namespace {
 
@@ -17,15 +18,17 @@ struct TSettingRange {
   void (*Set)(std::int32_t);
 };
 
-// The same ranges as the settings dialog; the world relies on some of them (a caterpillar needs
-// at least 20 segments, the bubble rule at most 10).
+// The ranges a settings file's values are brought into, so that every world a stored value can
+// ask for can be drawn and measured; the world relies on them (a caterpillar needs at least 20
+// segments, the bubble rule at most 10, and the counts of creatures a bound).
 const TSettingRange SettingRanges[] = {
     {"Jasnosc", 0, 10, [](std::int32_t v) { Jasnosc = v; }},
     {"Kolizje", 0, 1, [](std::int32_t v) { Kolizje = v != 0; }},
     {"Swiatla", 0, 1, [](std::int32_t v) { Swiatla = v != 0; }},
-    {"MaxWezy", 0, 10, [](std::int32_t v) { MaxWezy = v; }},
-    {"MaxRobakow", 1, 100, [](std::int32_t v) { MaxRobakow = v; }},
-    {"MaxDlWezy", 22, 300, [](std::int32_t v) { MaxDlWezy = v; }},
+    {"MaxWezy", 0, MostLoadedMaxWezy, [](std::int32_t v) { MaxWezy = v; }},
+    {"MaxRobakow", 0, MostLoadedMaxRobakow, [](std::int32_t v) { MaxRobakow = v; }},
+    {"MaxDlWezy", ShortestLoadedMaxDlWezy, LongestLoadedMaxDlWezy,
+     [](std::int32_t v) { MaxDlWezy = v; }},
     {"DymCoKtory", 0, 10, [](std::int32_t v) { DymCoKtory = v; }},
 };
 
@@ -156,14 +159,15 @@ std::string ShotUsage() {
          "                    after them, its background the water colour of the frame before\n"
          "                    (default 0: the first frame, cleared to black)\n"
          "  --size WxH        picture size in pixels, each side 1..8192 (default 640x360)\n"
-         "  --set Name=Value  one of the seven settings, within the settings dialog's range:\n"
-         "                      Jasnosc 0..10     brightness of the dark water tints\n"
-         "                      Kolizje 0..1      caterpillars push each other apart\n"
-         "                      Swiatla 0..1      light shafts are animated\n"
-         "                      MaxWezy 0..10     most caterpillars\n"
-         "                      MaxRobakow 1..100 most jellyfish\n"
-         "                      MaxDlWezy 22..300 caterpillar length bound\n"
-         "                      DymCoKtory 0..10  bubble quantity\n"
+         "  --set Name=Value  one of the seven settings, within the range a settings file's\n"
+         "                    value is brought into (the dialog's own in brackets):\n"
+         "                      Jasnosc 0..10      brightness of the dark water tints\n"
+         "                      Kolizje 0..1       caterpillars push each other apart\n"
+         "                      Swiatla 0..1       light shafts are animated\n"
+         "                      MaxWezy 0..10      most caterpillars\n"
+         "                      MaxRobakow 0..300  most jellyfish (1..100)\n"
+         "                      MaxDlWezy 21..1000 caterpillar length bound (22..300)\n"
+         "                      DymCoKtory 0..10   bubble quantity\n"
          "                    true and false stand for 1 and 0; unset ones keep their defaults\n"
          "  --bench FRAMES    after the picture, render FRAMES more frames (one world tick\n"
          "                    after each) and print the time per frame; --out is then optional\n"

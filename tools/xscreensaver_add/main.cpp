@@ -21,11 +21,13 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: benthorix-xscreensaver-add [--defaults FILE]\n"
+    "       benthorix-xscreensaver-add --remove\n"
     "\n"
     "Adds Benthorix to the list of hacks in ~/.xscreensaver, so that XScreenSaver offers it.\n"
     "Without a ~/.xscreensaver it makes one from XScreenSaver's system defaults (or FILE);\n"
     "an existing one gets one line and keeps every other byte. Running it again changes\n"
-    "nothing.\n";
+    "nothing. --remove takes Benthorix out of that list again (run it before removing the\n"
+    "package); every other line stays as it is.\n";
 
 // Where XScreenSaver keeps its system defaults: the daemon reads the first; Debian's daemon
 // package makes it a link to one of the other two, which its data packages ship.
@@ -146,10 +148,24 @@ int AddToList(const fs::path& file, const std::optional<fs::path>& defaultsGiven
   return 0;
 }
 
+int RemoveFromList(const fs::path& file) {
+  const std::string text = fs::exists(file) ? ReadFile(file) : std::string();
+  const std::optional<ProgramsResource> list = FindProgramsResource(text);
+  if (!list || !FindEntry(text, *list, "benthorix")) {
+    std::cout << "Benthorix is not in a list of hacks in " << file.string()
+              << ": nothing changed.\n";
+    return 0;
+  }
+  ReplaceFile(file, RemoveEntries(text, *list, "benthorix"));
+  std::cout << "Removed Benthorix from the list of hacks in " << file.string() << ".\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::optional<fs::path> defaults;
+  bool remove = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "-h" || argument == "-help" || argument == "--help") {
@@ -158,6 +174,10 @@ int main(int argc, char** argv) {
     }
     if (argument == "--defaults" && i + 1 < argc) {
       defaults = argv[++i];
+      continue;
+    }
+    if (argument == "--remove") {
+      remove = true;
       continue;
     }
     std::cerr << "benthorix-xscreensaver-add: unknown argument '" << argument << "'\n" << Usage;
@@ -170,6 +190,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
+    if (remove) return RemoveFromList(fs::path(home) / ".xscreensaver");
     const int status = AddToList(fs::path(home) / ".xscreensaver", defaults);
     std::cout << "Pick \"Benthorix\" in xscreensaver-settings to see it; XScreenSaver reads the "
                  "file again by itself.\n";

@@ -160,6 +160,64 @@ std::string InsertEntry(std::string_view text, const ProgramsResource& resource,
   return result;
 }
 
+std::string RemoveEntries(std::string_view text, const ProgramsResource& resource,
+                          std::string_view program) {
+  std::vector<std::string> kept;  // the resource's lines, each with its own line ending
+  const std::string_view list = text.substr(resource.Begin, resource.End - resource.Begin);
+  const std::vector<Line> lines = LinesOf(list);
+  bool changed = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view whole = list.substr(lines[i].Begin, lines[i].End - lines[i].Begin);
+    const std::string_view content = ContentOf(list, lines[i]);
+    const std::string_view ending = whole.substr(content.size());
+    // The part of the line that holds entries: after the name on the first line, before the
+    // backslash that joins the next.
+    const std::size_t bodyBegin = i == 0 ? content.find(':') + 1 : 0;
+    const std::size_t bodyEnd = GoesOn(content) ? content.size() - 1 : content.size();
+    const std::string_view body = content.substr(bodyBegin, bodyEnd - bodyBegin);
+
+    std::vector<std::string_view> pieces;
+    bool removedHere = false;
+    for (std::size_t begin = 0; begin <= body.size();) {
+      std::size_t end = body.find(EntrySeparator, begin);
+      if (end == std::string_view::npos) end = body.size();
+      const std::string_view piece = body.substr(begin, end - begin);
+      if (!Trimmed(piece).empty() && CommandNameOf(piece) == program) {
+        removedHere = true;
+      } else {
+        pieces.push_back(piece);
+      }
+      begin = end + EntrySeparator.size();
+    }
+    if (!removedHere) {
+      kept.emplace_back(whole);
+      continue;
+    }
+    changed = true;
+    std::string newBody;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      if (k > 0) newBody += EntrySeparator;
+      newBody += pieces[k];
+    }
+    if (i > 0 && Trimmed(newBody).empty()) {
+      // The line held nothing else. Were it the list's last, the line before now ends the list.
+      if (!GoesOn(content) && !kept.empty()) {
+        std::string& before = kept.back();
+        const std::size_t joiner = before.find_last_not_of("\r\n");
+        if (joiner != std::string::npos && before[joiner] == '\\') before.erase(joiner, 1);
+      }
+      continue;
+    }
+    kept.push_back(std::string(content.substr(0, bodyBegin)) + newBody +
+                   std::string(content.substr(bodyEnd)) + std::string(ending));
+  }
+  if (!changed) return std::string(text);
+  std::string result(text.substr(0, resource.Begin));
+  for (const std::string& line : kept) result += line;
+  result += text.substr(resource.End);
+  return result;
+}
+
 std::string ProgramsResourceFrom(std::string_view appDefaults, std::string_view entryLine) {
   const std::optional<ProgramsResource> found = FindProgramsResource(appDefaults);
   if (!found) return "programs:\t\\\n" + std::string(LastEntryLine(entryLine)) + "\n";

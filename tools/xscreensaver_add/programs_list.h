@@ -34,6 +34,12 @@ std::string EntryLine(std::string_view command);
 std::string InsertEntry(std::string_view text, const ProgramsResource& resource,
                         std::string_view entryLine);
 
+// The text with every entry of `program` (compared as FindEntry compares) taken out of its list,
+// disabled ones too, and no other byte changed: a line that held only such an entry goes, and a
+// list that ended with it ends on the line before. Unchanged when the list has none.
+std::string RemoveEntries(std::string_view text, const ProgramsResource& resource,
+                          std::string_view program);
+
 // The `programs:` resource of a ~/.xscreensaver: the list of the system's app-defaults text,
 // written the way ~/.xscreensaver writes resources, with `entryLine` added; the entry alone when
 // `appDefaults` has no list.

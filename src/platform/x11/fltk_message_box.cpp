@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/platform.h"
+#include "platform/x11/termination_signals.h"
 #include "platform/x11/x_display.h"
 
 namespace {
@@ -29,8 +30,10 @@ void ShowSystemMessageBox(const std::string& text, const std::string& caption) {
   if (!OpenXDisplay()) return;  // the text is on standard error already
   if (BeforeBox) BeforeBox();
   ++BoxesOpen;
+  SetErrorBoxUp(true);
   fl_message_title(caption.c_str());
   fl_alert("%s", WithPlainLineBreaks(text).c_str());
+  SetErrorBoxUp(false);
   --BoxesOpen;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 bool OpenDisplayOrSay() {
   if (OpenXDisplay()) return true;
-  ShowMessageBox("Cannot open the X display.", "Error");
+  ShowMessageBox(CannotOpenXDisplayText(), "Error");
   return false;
 }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "host/entry_point.h"
+#include "platform/x11/termination_signals.h"
 
 int main(int argc, char** argv) {
+  InstallTerminationSignals();
   Fl_Window::default_xclass("benthorix");
   return RunProgram(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,13 +1,15 @@
 // Opening a web address: xdg-open, started directly with the address as its one argument (no
-// shell reads it). Its result is not looked at: when nothing can open the address, nothing is
-// said.
+// shell reads it). Without xdg-open the user is told, with the address, so that a click never
+// seems to do nothing; what xdg-open then does is its own business.
 
 #include <FL/Fl.H>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <string>
 
+#include "host/message_box.h"
 #include "host/platform.h"
 
 extern char** environ;
@@ -28,6 +30,12 @@ void OpenUrl(const char* address, void*) {
   char program[] = "xdg-open";
   char* argv[] = {program, const_cast<char*>(address), nullptr};
   pid_t child = 0;
-  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return;
+  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
+    ShowMessageBox(std::string("Cannot open ") + address +
+                       ": xdg-open was not found. Install xdg-utils, or open the address in a "
+                       "browser.",
+                   "Benthorix");
+    return;
+  }
   Fl::add_timeout(ReapInterval, Reap, reinterpret_cast<void*>(static_cast<std::intptr_t>(child)));
 }

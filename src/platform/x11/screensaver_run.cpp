@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "host/command_line.h"
 #include "host/message_box.h"
@@ -133,6 +134,7 @@ std::optional<int> StartUp(Session& session, int width, int height,
   session.Window->OnResize = WindowResized;
   session.Saver.emplace(mode);
   session.Saver->ShowFrameRate(options.ShowFps);
+  session.Saver->StartPopulated(options.PopulatedSea);
   if (!session.Saver->Start(session.Window->CreateGl(), width, height)) {
     // The window goes first: nothing of ours may cover the box.
     TearDown(session);
@@ -143,6 +145,8 @@ std::optional<int> StartUp(Session& session, int width, int height,
 }
 
 int RunLoop(Session& session) {
+  // From here on a signal ends the loop, as any other end does.
+  const TerminationSignalWatch signals(EndOnSignal);
   SetBeforeMessageBox(BeforeMessageBox);
   Fl::add_system_handler(OnXEvent, nullptr);
   Fl::add_idle(IdlePass);
@@ -178,7 +182,7 @@ void SwapGlBuffers() { Current->Window->Present(); }
 
 int RunFullScreen() {
   if (!OpenXDisplay()) {
-    ShowMessageBox("Cannot open the X display.", "Error");
+    ShowMessageBox(CannotOpenXDisplayText(), "Error");
     return 1;
   }
   Session session;
@@ -200,11 +204,15 @@ int RunInHostWindow(const std::string& handleText, const HackOptions& options) {
   try {
     handle = ParseXPreviewHandle(handleText);
   } catch (const InvalidIntegerError& error) {
-    ShowMessageBox(error.what(), "Error");
+    // The text of every platform, then what a user typing the command needs to know.
+    ShowMessageBox(std::string(error.what()) +
+                       "\n/P takes the X window to draw in: its id, in decimal or as 0x... in "
+                       "hexadecimal, as xwininfo prints it.",
+                   "Error");
     return 1;
   }
   if (!OpenXDisplay()) {
-    ShowMessageBox("Cannot open the X display.", "Error");
+    ShowMessageBox(CannotOpenXDisplayText(), "Error");
     return 1;
   }
   const std::optional<PreviewHost> host = WatchPreviewHost(handle);
@@ -228,9 +236,6 @@ int RunInHostWindow(const std::string& handleText, const HackOptions& options) {
 int RunPreview(const std::string& handleText) { return RunInHostWindow(handleText, {}); }
 
 int RunHackInWindow(const std::string& handleText, const HackOptions& options) {
-  // From here on the signals only end the loop; a signal during start-up ends it as soon as
-  // the loop begins.
-  const TerminationSignalWatch signals(EndOnSignal);
   const int status = RunInHostWindow(handleText, options);
   EndAsked = false;
   return status;

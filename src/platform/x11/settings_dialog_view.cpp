@@ -10,6 +10,7 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Slider.H>
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 #include <fontconfig/fontconfig.h>
 
@@ -265,6 +266,7 @@ class TCfgFrm : public Fl_Double_Window {
 
   // A failed save is reported and the dialog stays open: closing comes only after a save.
   void BtnZapiszClick() {
+    if (Store.WriteReplacesUnreadContents() && !ConfirmReplacingUnreadFile()) return;
     try {
       SaveSettings(Store, ControlValues());
     } catch (const RegistryError& error) {
@@ -272,6 +274,15 @@ class TCfgFrm : public Fl_Double_Window {
       return;
     }
     hide();
+  }
+
+  // The file the settings came from could not be read, so the dialog shows the defaults: a
+  // Save would put them in place of what the user may still want back.
+  bool ConfirmReplacingUnreadFile() {
+    const std::string question =
+        Store.ReadProblem() + ".\nSave replaces it with the settings shown here.";
+    fl_message_title("Benthorix");
+    return fl_choice("%s", "Cancel", "Save", nullptr, question.c_str()) == 1;
   }
 
   void BtnAnulujClick() { hide(); }
@@ -284,7 +295,7 @@ class TCfgFrm : public Fl_Double_Window {
 
 int RunSettingsDialog(Registry& registry) {
   if (!OpenXDisplay()) {
-    ShowMessageBox("Cannot open the X display.", "Error");
+    ShowMessageBox(CannotOpenXDisplayText(), "Error");
     return 1;
   }
   TCfgFrm dialog(registry);

@@ -38,6 +38,12 @@ bool OpenXDisplay() {
   return true;
 }
 
+std::string CannotOpenXDisplayText() {
+  const std::string name = XDisplayName(nullptr);
+  if (name.empty()) return "Cannot open the X display: DISPLAY is not set.";
+  return "Cannot open the X display \"" + name + "\" named by DISPLAY.";
+}
+
 void IgnoreXErrorsAbout(Window window) {
   for (Window& slot : Ignored) {
     if (slot == None || slot == window) {

@@ -6,8 +6,13 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
+
 // Opens $DISPLAY for FLTK and installs the error handler, once. False when there is no display.
 bool OpenXDisplay();
+
+// What to tell the user when OpenXDisplay failed, naming the display it tried.
+std::string CannotOpenXDisplayText();
 
 // Errors about this window are dropped without a word. The preview's host may destroy its
 // window, and with it ours, at any moment: requests that were under way then fail, as expected.
