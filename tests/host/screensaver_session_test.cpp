@@ -20,11 +20,11 @@
 #include "offscreen_context.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
-#include "host/world_tick.h"
 #include "world/caterpillar.h"
 #include "world/jellyfish.h"
 #include "world/world_digest.h"
 #include "world/world_state.h"
+#include "world/world_tick.h"
 
 namespace {
 
