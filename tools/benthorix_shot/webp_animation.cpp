@@ -70,7 +70,7 @@ bool WebpAnimation::Add(const TRgbImage& frame, int startMs, std::string& error)
     return false;
   }
   if (!WebPAnimEncoderAdd(encoder_, &picture.Value, startMs, &config)) {
-    error = std::string("encoding a WebP frame failed: ") + WebPAnimEncoderGetError(encoder_);
+    error = std::string("libwebp could not encode a frame: ") + WebPAnimEncoderGetError(encoder_);
     return false;
   }
   return true;
@@ -84,7 +84,7 @@ bool WebpAnimation::Write(std::FILE* file, int endMs, std::string& error) {
   AssembledData data;
   if (!WebPAnimEncoderAdd(encoder_, nullptr, endMs, nullptr) ||
       !WebPAnimEncoderAssemble(encoder_, &data.Value)) {
-    error = std::string("assembling the WebP failed: ") + WebPAnimEncoderGetError(encoder_);
+    error = std::string("libwebp could not put the frames together: ") + WebPAnimEncoderGetError(encoder_);
     return false;
   }
   if (std::fwrite(data.Value.bytes, 1, data.Value.size, file) != data.Value.size ||
