@@ -3,6 +3,7 @@
 // window's handle. Pure logic: the platform layers pass their arguments in and act on the result.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct CommandLine {
   // XScreenSaver's modes only: the world runs 30 seconds before the first frame, so that the
   // first frame already shows creatures ("-empty-sea" turns it off).
   bool PopulatedSea = true;
+  // XScreenSaver's modes only: "-delay N", a rest of N microseconds after every frame. None
+  // given: frames follow the display, every second refresh on a software GL renderer.
+  std::optional<std::int32_t> DelayMicroseconds;
   SettingsOverrides Overrides;
   std::string Refusal;  // one line for standard error, naming the option and what it takes
 };

@@ -64,7 +64,8 @@ int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
   // Only the screensaver modes get overrides, and they never save.
   ApplySettingsOverrides(command.Overrides);
 
-  const HackOptions options{command.ShowFps, command.PopulatedSea};
+  const HackOptions options{command.ShowFps, command.PopulatedSea, command.DelayMicroseconds,
+                            true};
   switch (command.Mode) {
     case RunMode::FullScreen:
       return run.FullScreen();

@@ -62,6 +62,8 @@ class FramePacer {
   std::int64_t Period() const { return RefreshPeriod; }
   // The shortest time between frames in counts: the period times the refreshes per frame.
   std::int64_t FramePeriod() const { return RefreshPeriod * RefreshesPerFrame; }
+  // The pause after every frame in counts, as set.
+  std::int64_t Pause() const { return PauseAfterFrame; }
   // True while the pacer spaces frames itself.
   bool Pacing() const {
     return !Unpaced && (!SwapWaits || RefreshesPerFrame > 1 || PauseAfterFrame > 0);

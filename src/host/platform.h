@@ -7,6 +7,7 @@
 // No system header is needed to read this one: handles travel as void* or plain integers.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ struct HackOptions {
   // XScreenSaver's settings shows creatures at once instead of an empty sea. XScreenSaver's
   // modes set it unless told -empty-sea; /S and /P keep the world's own start.
   bool PopulatedSea = false;
+  // A rest after every frame, in microseconds, as XScreenSaver's -delay asks; none: the
+  // session's own pace (the display's refresh, every second one on a software renderer).
+  std::optional<std::int32_t> DelayMicroseconds;
+  // Set by the entry point for XScreenSaver's modes; false for /S and /P.
+  bool XScreenSaverMode = false;
 };
 
 // XScreenSaver's ways of running a hack: into the window it hands over (-root), into a given

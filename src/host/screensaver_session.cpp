@@ -61,10 +61,17 @@ const char* GlSetupFailureText(GlSetupResult result) {
 
 ScreenSaverSession::ScreenSaverSession(RunMode mode)
     : Mode(mode),
+      FewerFramesInSoftware(mode == RunMode::FullScreen),
       FrameClockOfRun(ClockFrequency(), ClockReading()),
       PacerOfRun(ClockFrequency()) {
   FrameClockOfRun.SetFPS(TicksPerSecond);
   PacerOfRun.SetUnpaced(UnpacedByEnvironment());
+}
+
+void ScreenSaverSession::SetFramePace(bool fewerInSoftware,
+                                      std::optional<std::int32_t> delayMicroseconds) {
+  FewerFramesInSoftware = fewerInSoftware;
+  DelayMicroseconds = delayMicroseconds;
 }
 
 bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::int32_t height) {
@@ -80,6 +87,11 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
   } catch (const std::exception& error) {
     Failure = error.what();
     return false;
+  }
+  if (DelayMicroseconds) {
+    PacerOfRun.SetPauseAfterFrame(*DelayMicroseconds * ClockFrequency() / 1'000'000);
+  } else if (FewerFramesInSoftware && RendererDrawsInSoftware()) {
+    PacerOfRun.SetRefreshesPerFrame(2);
   }
   if (PopulatedStart) {
     for (std::int32_t tick = 0; tick < PopulatedSeaTicks; ++tick) WorldTick();

@@ -71,6 +71,16 @@ class ScreenSaverSession {
   static constexpr std::int32_t PopulatedSeaTicks = 30 * TicksPerSecond;
   void StartPopulated(bool populated) { PopulatedStart = populated; }
 
+  // How often frames come: as often as the display refreshes, but where the GL renderer draws on
+  // the processor (llvmpipe, GDI Generic) and `fewerInSoftware` holds, every second refresh; the
+  // world still ticks 60 times a second. A delay replaces that with a rest of so many
+  // microseconds after every frame, as XScreenSaver's hacks take -delay (frames still never
+  // outrun the display). Full screen draws fewer frames in software by default, a preview does
+  // not; XScreenSaver's modes say. BENTHORIX_UNPACED lifts all of it. Set it before Start.
+  void SetFramePace(bool fewerInSoftware, std::optional<std::int32_t> delayMicroseconds);
+  // The pacer as Start set it up, for tests.
+  const FramePacer& Pacer() const { return PacerOfRun; }
+
   // After the platform has tried to make its GL context current on the window, whose drawing
   // area is width x height. With the context current: asks for swaps synchronised with the
   // display (and notes whether the driver took that), starts the renderer and the world with a
@@ -126,6 +136,8 @@ class ScreenSaverSession {
   RunMode Mode;
   bool FrameRateShown = false;
   bool PopulatedStart = false;
+  bool FewerFramesInSoftware;
+  std::optional<std::int32_t> DelayMicroseconds;
   std::optional<FrameRateMeter> Meter;  // with the overlay, from Start
   FrameClock FrameClockOfRun;
   FramePacer PacerOfRun;

@@ -18,6 +18,7 @@ enum class OptionKind {
   Fps,
   PopulatedSea,  // the world runs a while before the first frame (the default)
   EmptySea,      // the world's own start: an empty sea that creatures swim into
+  Delay,         // a pause after every frame, in microseconds, as every hack's -delay
   Help,
   Number,     // a setting held by a track bar: a whole number within the bar's range
   SwitchOn,   // a setting held by a check box, turned on
@@ -53,6 +54,11 @@ const Option Options[] = {
     {"empty-sea", OptionKind::EmptySea, "",
      "start with an empty sea, as /S and /P do: the\n"
      "creatures swim in from the fog"},
+    {"delay", OptionKind::Delay, "USECS",
+     "rest this many microseconds after each frame, as\n"
+     "XScreenSaver's hacks do, 0 to 1000000; without it,\n"
+     "frames follow the display's refresh, every second\n"
+     "one on a GL renderer without a graphics card"},
     {"brightness", OptionKind::Number, "N", "brightness of the dark water,", "trJasnosc",
      &SettingsOverrides::Jasnosc},
     {"collisions", OptionKind::SwitchOn, "", "caterpillars push each other apart", nullptr,
@@ -173,7 +179,8 @@ CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first
     const bool modeOption =
         option->Kind == OptionKind::Root || option->Kind == OptionKind::WindowId ||
         option->Kind == OptionKind::Window || option->Kind == OptionKind::Fps ||
-        option->Kind == OptionKind::PopulatedSea || option->Kind == OptionKind::EmptySea;
+        option->Kind == OptionKind::PopulatedSea || option->Kind == OptionKind::EmptySea ||
+        option->Kind == OptionKind::Delay;
     if (mode == RunMode::FullScreen && modeOption) {
       return Refuse(typed + " cannot follow /S, which only takes the settings");
     }
@@ -192,6 +199,7 @@ CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first
         case OptionKind::Help: line.Mode = RunMode::Help; return line;
         case OptionKind::WindowId:
         case OptionKind::Number:
+        case OptionKind::Delay:
         case OptionKind::Monitors: break;  // these take a value
       }
       continue;
@@ -210,6 +218,15 @@ CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first
       }
       line.Mode = RunMode::WindowId;
       line.PreviewHandleText = *value;
+      continue;
+    }
+    if (option->Kind == OptionKind::Delay) {
+      const std::optional<std::int64_t> micros = value ? WholeNumber(*value) : std::nullopt;
+      if (!micros || *micros < 0 || *micros > MaxDelayMicroseconds) {
+        return Refuse(typed + " takes a whole number of microseconds from 0 to " +
+                      std::to_string(MaxDelayMicroseconds) + ", " + Given(value));
+      }
+      line.DelayMicroseconds = static_cast<std::int32_t>(*micros);
       continue;
     }
     if (option->Kind == OptionKind::Monitors) {

@@ -4,10 +4,14 @@
 // dash or two (XScreenSaver itself passes "--root"), and a value follows as the next argument or
 // after "=". The last of a repeated option counts. Pure logic, like the rest of the command line.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "host/command_line.h"
+
+// The longest rest after a frame that -delay takes: one second.
+inline constexpr std::int32_t MaxDelayMicroseconds = 1'000'000;
 
 // True when `argument` is one of these options in any of its spellings. A command line whose
 // first argument is one is read by ParseXScreenSaverOptions; any other stays the classic one.

@@ -2,8 +2,8 @@
 # Benthorix under the real XScreenSaver daemon: installed with `cmake --install`, put in the
 # list of a throwaway user by the installed benthorix-xscreensaver-add, started by
 # `xscreensaver-command -activate` (its frames appear on screen and change) and ended by
-# `-deactivate` (no benthorix process stays behind). The settings saved by Benthorix's own dialog
-# play no part.
+# `-deactivate` (no benthorix process stays behind), with its Frame rate slider moved (--delay).
+# The settings saved by Benthorix's own dialog play no part.
 #
 # XScreenSaver will not start hacks as root, so the daemon and its commands run as the user
 # nobody (uid 65534) with an empty environment; the files they read are made readable to it.
@@ -109,6 +109,10 @@ as_user "$PREFIX/bin/benthorix-xscreensaver-add" >"$WORK/add.log" 2>&1 ||
   fail "benthorix-xscreensaver-add failed: $(cat "$WORK/add.log")"
 grep -q "$PREFIX/libexec/xscreensaver/benthorix --root" "$USER_HOME/.xscreensaver" ||
   fail "~/.xscreensaver does not name the installed hack"
+# The Frame rate slider moved off its default, as xscreensaver-settings writes it into the line.
+sed -i "s|$PREFIX/libexec/xscreensaver/benthorix --root|& --delay 50000|" "$USER_HOME/.xscreensaver"
+grep -q "benthorix --root --delay 50000" "$USER_HOME/.xscreensaver" ||
+  fail "could not set the frame rate in ~/.xscreensaver"
 index=$(benthorix_index)
 [ -n "$index" ] || fail "benthorix is not in the programs: list of ~/.xscreensaver"
 set_option mode one
@@ -143,6 +147,8 @@ fi
 blank=$(checksum root)
 as_user xscreensaver-command -activate >>"$WORK/stderr" 2>&1 || fail "-activate failed"
 wait_for 30 benthorix_running || fail "-activate did not start benthorix"
+ps -u $USER_ID -o args= | grep -q -- "benthorix --root --delay 50000" ||
+  fail "the hack does not run with the frame rate the page set: $(ps -u $USER_ID -o args=)"
 wait_for 30 checksum_differs root "$blank" || fail "benthorix drew nothing on the screen"
 for frame in 1 2; do
   before=$(checksum root)

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,6 +177,34 @@ TEST_F(SessionTest, StartedSessionPresentsEachFrameBeforeItsTicks) {
   EXPECT_EQ(FrameCounter, 11) << "a stopped session ticked";
 }
 
+// The tests' GL is Mesa's llvmpipe, which draws on the processor: full screen and XScreenSaver's
+// modes take every second refresh there, a preview every one, and a -delay replaces either with
+// a rest after each frame.
+TEST_F(SessionTest, FewerFramesOnASoftwareRenderer) {
+  struct Case {
+    RunMode mode;
+    bool setPace;  // what XScreenSaver's modes do
+    std::optional<std::int32_t> delay;
+    std::int64_t framePeriodInRefreshes;
+    std::int64_t pause;
+  };
+  const Case cases[] = {
+      {RunMode::FullScreen, false, std::nullopt, 2, 0},
+      {RunMode::Preview, false, std::nullopt, 1, 0},
+      {RunMode::Preview, true, std::nullopt, 2, 0},  // -root and -window-id draw in a host window
+      {RunMode::Preview, true, 30000, 1, 30 * Second / 1000},
+      {RunMode::Preview, true, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    ScreenSaverSession session(c.mode);
+    if (c.setPace) session.SetFramePace(true, c.delay);
+    ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
+    EXPECT_EQ(session.Pacer().FramePeriod(), c.framePeriodInRefreshes * session.Pacer().Period());
+    EXPECT_EQ(session.Pacer().Pause(), c.pause);
+    session.Stop();
+  }
+}
+
 // XScreenSaver's preview should show creatures at once: a populated start has run the world 30
 // seconds, the same world the first 1800 ticks of an ordinary start make, before the first
 // frame; an ordinary start shows the world's own beginning.
@@ -279,6 +308,9 @@ struct TPacedCase {
   bool Unpaced;        // BENTHORIX_UNPACED=1
   double ExpectedHz;   // frames per second, once settled
   bool ExpectIdles;
+  // Every second refresh, as full screen on a renderer without a graphics card; the other
+  // cases draw every refresh, as on a graphics card.
+  bool FewerInSoftware = false;
 };
 
 void PrintTo(const TPacedCase& c, std::ostream* os) { *os << c.Name; }
@@ -299,6 +331,7 @@ TEST_P(SessionPacingTest, FramesFollowTheDisplayAndTicksTheClock) {
   Display = c.Display;
   if (c.Unpaced) setenv(ScreenSaverSession::UnpacedVariable, "1", 1);
   ScreenSaverSession session(RunMode::FullScreen);
+  session.SetFramePace(c.FewerInSoftware, std::nullopt);
   ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
   RunUntil(session, 2 * Second);
 
@@ -306,8 +339,10 @@ TEST_P(SessionPacingTest, FramesFollowTheDisplayAndTicksTheClock) {
   EXPECT_NEAR(FrameCounter, 2 * ScreenSaverSession::TicksPerSecond, 2) << "ticks in two seconds";
   EXPECT_EQ(!Idles.empty(), c.ExpectIdles);
   const double hz = c.Display.RefreshHz > 0 ? c.Display.RefreshHz : 60;
+  const std::int64_t refreshesPerFrame = c.FewerInSoftware ? 2 : 1;
   for (const std::int64_t idle : Idles) {
-    ASSERT_LE(idle, static_cast<std::int64_t>(std::ceil(Second / hz))) << "longer than a period";
+    ASSERT_LE(idle, refreshesPerFrame * static_cast<std::int64_t>(std::ceil(Second / hz)))
+        << "longer than a frame's period";
   }
   EXPECT_EQ(RefreshRateReads, 1);
   session.Stop();
@@ -327,7 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The swap waits for the display: nothing is added on top of it.
         TPacedCase{"HonouredInterval", {60, 60, true, true, 2 * Ms}, false, 60, false},
         // Measuring the frame rate: every frame there is.
-        TPacedCase{"Unpaced", {60, 60, false, false, 4 * Ms}, true, 250, false}),
+        TPacedCase{"Unpaced", {60, 60, false, false, 4 * Ms}, true, 250, false},
+        // A renderer without a graphics card: every second refresh, whether or not the swap
+        // waits; measuring still takes every frame.
+        TPacedCase{"SoftwareIgnoredInterval", {60, 60, false, false, 2 * Ms}, false, 30, true, true},
+        TPacedCase{"SoftwareHonouredInterval", {60, 60, true, true, 2 * Ms}, false, 30, true, true},
+        TPacedCase{"SoftwareUnpaced", {60, 60, false, false, 4 * Ms}, true, 250, false, true}),
     [](const testing::TestParamInfo<TPacedCase>& info) { return std::string(info.param.Name); });
 
 // The monitors changed (one went, another came): the display's rate is read again before the
@@ -335,6 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SessionTest, FramesFollowTheRefreshRateAfterTheMonitorsChange) {
   Display = {60, 60, false, false, 1 * Ms};
   ScreenSaverSession session(RunMode::FullScreen);
+  session.SetFramePace(false, std::nullopt);  // every refresh, as on a graphics card
   ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
   RunUntil(session, Second);
   EXPECT_NEAR(SwapsFrom(0), 60, 2);

@@ -129,6 +129,13 @@ TEST(XScreenSaverOptions, BadValueIsRefusedInOneLineNamingOptionAndRange) {
       {{"-root", "-speed", "3"}, "unknown option '-speed' (benthorix --help lists the options)"},
       {{"-fps", "-brightness", "3", "-ROOT"},
        "unknown option '-ROOT' (benthorix --help lists the options)"},
+      {{"-delay", "-1"}, "-delay takes a whole number of microseconds from 0 to 1000000, not '-1'"},
+      {{"--delay", "1000001"},
+       "--delay takes a whole number of microseconds from 0 to 1000000, not '1000001'"},
+      {{"-delay", "20ms"}, "-delay takes a whole number of microseconds from 0 to 1000000, not '20ms'"},
+      {{"-root", "-delay"},
+       "-delay takes a whole number of microseconds from 0 to 1000000, and none was given"},
+      {{"/S", "-delay", "20000"}, "-delay cannot follow /S, which only takes the settings"},
   };
   for (const auto& [args, reason] : cases) {
     const CommandLine line = Parse(args);
@@ -188,13 +195,30 @@ TEST(XScreenSaverOptions, PopulatedSeaByDefaultInTheHacksModesOnly) {
   EXPECT_EQ(Parse({"--empty-sea=1"}).Refusal, "benthorix: --empty-sea takes no value, not '1'");
 }
 
+// -delay as XScreenSaver's page passes it when its Frame rate slider is moved; without it the
+// program keeps its own pace.
+TEST(XScreenSaverOptions, DelayInMicrosecondsOnlyWhenGiven) {
+  const std::pair<std::vector<std::string>, std::optional<std::int32_t>> cases[] = {
+      {{"-root"}, std::nullopt},
+      {{"--root", "--delay", "20000"}, 20000},
+      {{"-window-id", "7", "-delay=0"}, 0},
+      {{"-delay", "1000000", "-window"}, 1000000},
+      {{"-delay", "5", "-delay", "+30000"}, 30000},
+  };
+  for (const auto& [args, delay] : cases) {
+    const CommandLine line = Parse(args);
+    EXPECT_NE(line.Mode, RunMode::Refused) << Shown(args) << line.Refusal;
+    EXPECT_EQ(line.DelayMicroseconds, delay) << Shown(args);
+  }
+}
+
 TEST(XScreenSaverOptions, UsageListsBothCommandLinesAndEveryRange) {
   const std::string usage = XScreenSaverUsage();
   for (const char* part :
        {"benthorix /S [SETTING]... | /P ID", "-monitors each|span", "-root", "-window-id ID", "-window ", "-fps", "-brightness N",
         "-collisions", "-no-collisions", "-lights", "-no-lights", "-caterpillars N", "-length N",
         "22 to 300", "-jellyfish N", "1 to 100", "-bubbles N", "0 to 10", "-help", "-h",
-        "-populated-sea", "-empty-sea"}) {
+        "-populated-sea", "-empty-sea", "-delay USECS", "0 to 1000000"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
 }

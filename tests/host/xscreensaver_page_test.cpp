@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -89,8 +90,9 @@ CommandLine Parse(const std::vector<std::string>& args) {
 TEST(XScreenSaverPage, EverySliderValueAtItsBoundsIsTakenAndBeyondThemRefused) {
   const std::vector<Element> page = ReadPage();
   const std::vector<Element> numbers = Named(page, "number");
-  ASSERT_EQ(numbers.size(), 5u);
+  ASSERT_EQ(numbers.size(), 6u);
   for (const Element& number : numbers) {
+    if (number.Attrs.at("id") == "delay") continue;  // not a setting: its own test below
     const std::int64_t low = std::stoll(number.Attrs.at("low"));
     const std::int64_t high = std::stoll(number.Attrs.at("high"));
     for (std::int64_t value : {low, high}) {
@@ -138,9 +140,29 @@ TEST(XScreenSaverPage, EveryCheckBoxIsTakenAndStartsAtTheSettingsDefault) {
   EXPECT_EQ(all.Mode, RunMode::Root) << everything << ": " << all.Refusal;
 }
 
+// The Frame rate slider, as the peers' pages have it: -delay in microseconds, turned round so
+// that more frames lie to the right. At its default XScreenSaver passes nothing, and the program
+// keeps its own pace; anywhere else it passes a delay the program takes.
+TEST(XScreenSaverPage, FrameRateSliderPassesTheDelay) {
+  const std::vector<Element> page = ReadPage();
+  const std::vector<Element> numbers = Named(page, "number");
+  const auto delay = std::find_if(numbers.begin(), numbers.end(),
+                                  [](const Element& e) { return e.Attrs.at("id") == "delay"; });
+  ASSERT_NE(delay, numbers.end());
+  EXPECT_EQ(delay->Attrs.at("convert"), "invert");
+  EXPECT_FALSE(Parse(CommandWith(page, "")).DelayMicroseconds.has_value());
+  for (const char* bound : {"low", "default", "high"}) {
+    const std::int64_t value = std::stoll(delay->Attrs.at(bound));
+    const CommandLine line = Parse(CommandWith(page, WithValue(*delay, value)));
+    EXPECT_EQ(line.Mode, RunMode::Root) << bound << ": " << line.Refusal;
+    EXPECT_EQ(line.DelayMicroseconds, value) << bound;
+  }
+}
+
 // Plain words, and the ends of each slider in words, as XScreenSaver's own pages have them.
 TEST(XScreenSaverPage, LabelsArePlainEnglishWithWordsAtTheSliderEnds) {
   const std::map<std::string, std::string> expected{
+      {"delay", "Frame rate Low..High"},
       {"brightness", "Brightness Dim..Bright"},
       {"caterpillars", "Caterpillars None..Many"},
       {"length", "Caterpillar length Short..Long"},

@@ -135,6 +135,11 @@ std::optional<int> StartUp(Session& session, int width, int height,
   session.Saver.emplace(mode);
   session.Saver->ShowFrameRate(options.ShowFps);
   session.Saver->StartPopulated(options.PopulatedSea);
+  // XScreenSaver's modes pace themselves as full screen does, or as their -delay says; the
+  // classic preview (/P, which has no options) keeps every refresh.
+  if (session.Preview && options.XScreenSaverMode) {
+    session.Saver->SetFramePace(true, options.DelayMicroseconds);
+  }
   if (!session.Saver->Start(session.Window->CreateGl(), width, height)) {
     // The window goes first: nothing of ours may cover the box.
     TearDown(session);
