@@ -45,23 +45,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r display_number <"$work/displayfd"
-export DISPLAY=:$display_number
-
-# A private settings file, so that the user's own stays untouched.
-export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_CONFIG_HOME/Quillmark"
-{
-  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-  printf '[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\r\n'
-  if [ $largest = 1 ]; then
-    printf '"MaxWezy"=dword:0000000a\r\n"MaxDlWezy"=dword:0000012c\r\n'
-    printf '"MaxRobakow"=dword:00000064\r\n"DymCoKtory"=dword:0000000a\r\n'
-  fi
-} >"$XDG_CONFIG_HOME/Quillmark/Benthorix.reg"
+source "$here/../common/private_screen.sh"
 
 BENTHORIX_SEED=$seed "$benthorix" /S >"$work/benthorix.log" 2>&1 &
 program_pid=$!

@@ -70,24 +70,7 @@ trap cleanup EXIT
 
 cc -O2 -shared -fPIC -o "$work/swap_counter.so" "$here/swap_counter.c" -ldl
 
-# A private X server on a free display number, told to us through a pipe.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r display_number <"$work/displayfd"
-export DISPLAY=:$display_number
-
-# Benthorix reads its settings from here; a private folder keeps the user's own untouched.
-export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_CONFIG_HOME/Quillmark"
-{
-  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-  printf '[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\r\n'
-  if [ $largest = 1 ]; then
-    printf '"MaxWezy"=dword:0000000a\r\n"MaxDlWezy"=dword:0000012c\r\n'
-    printf '"MaxRobakow"=dword:00000064\r\n"DymCoKtory"=dword:0000000a\r\n'
-  fi
-} >"$XDG_CONFIG_HOME/Quillmark/Benthorix.reg"
+source "$here/../common/private_screen.sh"
 
 if [ "$seed" = clock ]; then
   unset BENTHORIX_SEED

@@ -204,34 +204,26 @@ TEST(FramePacer, EarlyPassesAndPausesDoNotUpsetTheSchedule) {
 }
 
 // Paced passes leave the frame clock's contract as it is: one render a pass, and ticks from the
-// elapsed time, so the world still runs at 60 ticks a second.
+// elapsed time, so the world still runs at 60 ticks a second, at every refresh of a 75 Hz display
+// as at every second refresh (two ticks a frame) of a 60 Hz one. Ten seconds each.
 TEST(FramePacer, TheFrameClockStillTicksAtItsRate) {
-  FramePacer pacer(Nanoseconds);
-  pacer.SetRefreshRate(75);
-  FrameClock clock(Nanoseconds, 0);
-  clock.MayRender = clock.MayProcess = true;
-  int renders = 0, ticks = 0;
-  clock.OnRender = [&] { ++renders; };
-  clock.OnProcess = [&] { ++ticks; };
-  TLoop loop;
-  loop.DisplayHz = 75;
-  loop.Run(pacer, 750, &clock);  // ten seconds
-  EXPECT_EQ(renders, 750);
-  EXPECT_NEAR(ticks, 600, 6);
-}
-
-// Drawing every second refresh leaves the world's pace alone: two ticks a frame at 60 Hz.
-TEST(FramePacer, HalfTheFramesStillTickAtSixtyASecond) {
-  FramePacer pacer(Nanoseconds);
-  pacer.SetRefreshRate(60);
-  pacer.SetRefreshesPerFrame(2);
-  FrameClock clock(Nanoseconds, 0);
-  clock.MayRender = clock.MayProcess = true;
-  int renders = 0, ticks = 0;
-  clock.OnRender = [&] { ++renders; };
-  clock.OnProcess = [&] { ++ticks; };
-  TLoop loop;
-  loop.Run(pacer, 300, &clock);  // 300 frames at 30 a second: ten seconds
-  EXPECT_EQ(renders, 300);
-  EXPECT_NEAR(ticks, 600, 6);
+  const struct {
+    double hz;
+    int refreshesPerFrame, passes;
+  } cases[] = {{75, 1, 750}, {60, 2, 300}};
+  for (const auto& c : cases) {
+    FramePacer pacer(Nanoseconds);
+    pacer.SetRefreshRate(c.hz);
+    pacer.SetRefreshesPerFrame(c.refreshesPerFrame);
+    FrameClock clock(Nanoseconds, 0);
+    clock.MayRender = clock.MayProcess = true;
+    int renders = 0, ticks = 0;
+    clock.OnRender = [&] { ++renders; };
+    clock.OnProcess = [&] { ++ticks; };
+    TLoop loop;
+    loop.DisplayHz = c.hz;
+    loop.Run(pacer, c.passes, &clock);
+    EXPECT_EQ(renders, c.passes) << c.hz << " Hz";
+    EXPECT_NEAR(ticks, 600, 6) << c.hz << " Hz";
+  }
 }
