@@ -132,16 +132,27 @@ printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software
 cp "$SETTINGS" "$WORK/stored"
 chown -R $USER_ID:$USER_ID "$USER_HOME/.config"
 
-# ---- The daemon, as that user.
-as_user xscreensaver --no-splash >"$WORK/stderr" 2>&1 &
-DAEMON_PID=$!
-STARTED+=("$DAEMON_PID")
-PROGRAM_PID=$DAEMON_PID
+# ---- The daemon, as that user. Once, on a loaded machine, it ended without a word before it
+# answered; such an end is reported with its status and the daemon is given one more start, since
+# what is tested here is Benthorix under it, not the daemon's own start.
 daemon_answers() { as_user xscreensaver-command -time >/dev/null 2>&1; }
-if ! wait_for 60 daemon_answers; then
-  kill -0 "$DAEMON_PID" 2>/dev/null || fail "the daemon ended at once"
-  fail "the daemon runs but does not answer xscreensaver-command"
-fi
+daemon_ended() { ! kill -0 "$DAEMON_PID" 2>/dev/null; }
+start_daemon() {
+  as_user xscreensaver --no-splash --verbose >>"$WORK/stderr" 2>&1 &
+  DAEMON_PID=$!
+  STARTED+=("$DAEMON_PID")
+  PROGRAM_PID=$DAEMON_PID
+}
+start_daemon
+for attempt in 1 2; do
+  wait_for 60 eval 'daemon_answers || daemon_ended' || fail "the daemon runs but does not answer xscreensaver-command"
+  daemon_answers && break
+  status=0
+  wait "$DAEMON_PID" || status=$?
+  echo "the daemon ended before it answered, with status $status" | tee -a "$WORK/stderr" >&2
+  [ "$attempt" = 1 ] || fail "the daemon ended twice before it answered"
+  start_daemon
+done
 
 # ---- -activate starts benthorix, whose frames show on the screen.
 blank=$(checksum root)
