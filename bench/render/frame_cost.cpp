@@ -21,12 +21,13 @@
 #include <vector>
 
 #include "host/message_box.h"
-#include "world/world_tick.h"
 #include "offscreen_context.h"
+#include "render/embedded_resources.h"
 #include "render/frame_composition.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
+#include "world/world.h"
 
 namespace {
 
@@ -111,7 +112,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "frame_cost: no offscreen GL context: %s\n", error.c_str());
     return 1;
   }
-  StartRenderer({options.Width, options.Height, options.Seed, ShowMessageBox});
+  StartWorld(options.Seed);
+  StartRenderer({options.Width, options.Height, {ShowMessageBox, FindInResourceTable}},
+                ReadWorld());
   for (std::int64_t t = 0; t < options.Ticks; ++t) WorldTick();
   SetScenePasses(passes);
 
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
   for (int f = 0; f < frames; ++f) {
     const double w0 = Milliseconds(CLOCK_MONOTONIC);
     const double c0 = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
-    RenderFrame();
+    RenderFrame(ReadWorld());
     glFinish();
     cpu.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - c0);
     wall.push_back(Milliseconds(CLOCK_MONOTONIC) - w0);

@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "host/message_box.h"
-#include "world/world_tick.h"
 #include "offscreen_context.h"
+#include "render/embedded_resources.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
-#include "world/world_state.h"
+#include "world/caterpillar.h"
+#include "world/jellyfish.h"
+#include "world/particles.h"
+#include "world/world.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ bool MakeContext() {
 
 // The benchmark library calls a benchmark several times while it settles the iteration count;
 // the world is started and warmed up only on the first call for each group of settings.
-bool StartWorld(const TSettings& settings) {
+bool StartScene(const TSettings& settings) {
   static const TSettings* started = nullptr;
   if (started == &settings) return true;
   if (!MakeContext()) return false;
@@ -56,38 +59,39 @@ bool StartWorld(const TSettings& settings) {
   SetDefaultSettings();
   std::string error;
   for (const auto& [name, value] : settings) ApplySetting(name, value, error);
-  StartRenderer({Width, Height, Seed, ShowMessageBox});
+  StartWorld(Seed);
+  StartRenderer({Width, Height, {ShowMessageBox, FindInResourceTable}}, ReadWorld());
   for (int t = 0; t < WarmUpTicks; ++t) WorldTick();
   return true;
 }
 
 std::size_t SegmentCount() {
   std::size_t n = 0;
-  for (const auto& c : CaterpillarList) n += c->Segments.size();
+  for (const auto& c : ReadWorld().CaterpillarList) n += c->Segments.size();
   return n;
 }
 
 // One iteration is one frame finished by the rasteriser, followed (untimed) by one world tick,
 // about what the screensaver does at 60 frames per second.
 void RenderFrameBench(benchmark::State& state, const TSettings* settings) {
-  if (!StartWorld(*settings)) {
+  if (!StartScene(*settings)) {
     state.SkipWithError("no offscreen GL context");
     return;
   }
-  RenderFrame();
+  RenderFrame(ReadWorld());
   glFinish();
   for (auto _ : state) {
-    RenderFrame();
+    RenderFrame(ReadWorld());
     glFinish();
     state.PauseTiming();
     WorldTick();
     state.ResumeTiming();
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["caterpillars"] = double(CaterpillarList.size());
+  state.counters["caterpillars"] = double(ReadWorld().CaterpillarList.size());
   state.counters["segments"] = double(SegmentCount());
-  state.counters["jellyfish"] = double(JellyfishList.size());
-  state.counters["particles"] = double(ParticleList.size());
+  state.counters["jellyfish"] = double(ReadWorld().JellyfishList.size());
+  state.counters["particles"] = double(ReadWorld().ParticleList.size());
 }
 
 // Wall time gives the frame rate; the CPU column sums every thread of the process (the software

@@ -13,22 +13,22 @@
 #include <ctime>
 #include <vector>
 
-#include "world/world_tick.h"
 #include "settings/settings.h"
-#include "world/random.h"
-#include "world/world_state.h"
+#include "world/caterpillar.h"
+#include "world/particles.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 namespace {
 
 constexpr int WarmUpTicks = 20000;
 
-void StartWorld(bool largest) {
+void StartWarmWorld(bool largest) {
   if (largest)
     SetLargestDialogSettings();
   else
     SetDefaultSettings();
-  SeedRandom(2024);
-  InitWorld(nullptr);
+  StartWorld(2024);
   for (int t = 0; t < WarmUpTicks; ++t) WorldTick();
 }
 
@@ -39,7 +39,7 @@ double ThreadMicroseconds() {
 }
 
 void BM_WorldTick(benchmark::State& state) {
-  StartWorld(state.range(0) != 0);
+  StartWarmWorld(state.range(0) != 0);
   std::vector<double> ticks;
   for (auto _ : state) {
     const double start = ThreadMicroseconds();
@@ -50,8 +50,8 @@ void BM_WorldTick(benchmark::State& state) {
   state.counters["median_tick_us"] = ticks[ticks.size() / 2];
   state.counters["p99_tick_us"] = ticks[ticks.size() * 99 / 100];
   state.counters["max_tick_us"] = ticks.back();
-  state.counters["caterpillars"] = static_cast<double>(CaterpillarList.size());
-  state.counters["particles"] = static_cast<double>(ParticleList.size());
+  state.counters["caterpillars"] = static_cast<double>(ReadWorld().CaterpillarList.size());
+  state.counters["particles"] = static_cast<double>(ReadWorld().ParticleList.size());
   ClearCreatures();
 }
 
@@ -63,8 +63,7 @@ void BM_PopulatedStart(benchmark::State& state) {
       SetLargestDialogSettings();
     else
       SetDefaultSettings();
-    SeedRandom(2024);
-    InitWorld(nullptr);
+    StartWorld(2024);
     for (int t = 0; t < 30 * 60; ++t) WorldTick();
     state.PauseTiming();
     ClearCreatures();

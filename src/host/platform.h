@@ -102,7 +102,8 @@ Registry& UserRegistry();
 // The built-in resource of this type and name (the six pictures, type "TGA"), both compared
 // without regard to ASCII case; nullptr if there is none. The data stays for the whole run.
 // Windows looks in the executable's resources; elsewhere the pictures are compiled into the
-// program (render/embedded_resources.cpp), and that table is the definition.
+// program (FindInResourceTable, render/embedded_resources.h). The session hands it to the
+// renderer at start.
 const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name);
 
 // ---- Time

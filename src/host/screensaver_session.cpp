@@ -8,10 +8,11 @@
 #include <system_error>
 
 #include "host/message_box.h"
-#include "world/world_tick.h"
-#include "settings/settings.h"
+#include "host/platform.h"
 #include "render/renderer.h"
 #include "render/text_overlay.h"
+#include "settings/settings.h"
+#include "world/world.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
   }
   PacerOfRun.SetSwapIntervalHonoured(RequestSwapIntervalOne());
   try {
-    StartRenderer({width, height, SeedOfRun(), ShowMessageBox});
+    StartWorld(SeedOfRun());
+    StartRenderer({width, height, {ShowMessageBox, FindEmbeddedResource}}, ReadWorld());
   } catch (const std::exception& error) {
     Failure = error.what();
     return false;
@@ -109,7 +111,7 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
 
 void ScreenSaverSession::DrawAndPresentFrame() {
   if (!Meter) {
-    RenderFrame();
+    RenderFrame(ReadWorld());
     SwapGlBuffers();
     PacerOfRun.FramePresented(ClockReading());
     return;
@@ -117,7 +119,7 @@ void ScreenSaverSession::DrawAndPresentFrame() {
   // The load is the renderer's share of the time: the overlay and the swap (which may wait for
   // the display) are left out of it.
   const std::int64_t drawStart = ClockReading();
-  RenderFrame();
+  RenderFrame(ReadWorld());
   Meter->FrameDrawn(drawStart, ClockReading());
   DrawTextOverlay(Meter->Lines(), Width, Height);
   SwapGlBuffers();

@@ -15,7 +15,6 @@
 #include "render/translucent_pass.h"
 #include "render/vertex_batch.h"
 #include "render/view_volume.h"
-#include "world/world_state.h"
 
 namespace {
 
@@ -178,17 +177,17 @@ void DrawCaterpillarEyes(const TWaz& c) {
   glPopMatrix();
 }
 
-void DrawCaterpillars() {
+void DrawCaterpillars(const TCaterpillarList& caterpillars) {
   TextureOn(TTextureSlot::Waz);  // the body texture
   BeginSpineFrame();
-  for (std::size_t i = 0; i < CaterpillarList.size(); ++i) {
-    DrawCaterpillar(*CaterpillarList[i], i + 1 == CaterpillarList.size());
+  for (std::size_t i = 0; i < caterpillars.size(); ++i) {
+    DrawCaterpillar(*caterpillars[i], i + 1 == caterpillars.size());
   }
   TextureOff();
 
   BeginEyePass();
   TextureOn(TTextureSlot::Swiatlo);  // the glow
-  for (const auto& c : CaterpillarList) DrawCaterpillarEyes(*c);
+  for (const auto& c : caterpillars) DrawCaterpillarEyes(*c);
   TextureOff();
   glPopAttrib();
 }

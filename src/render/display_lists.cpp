@@ -5,7 +5,7 @@
 
 #include "render/render_state.h"
 #include "render/sea_floor_drawing.h"
-#include "world/world_state.h"
+#include "world/sea_floor_mesh.h"
 
 GLuint FloorList = 0;
 GLuint SurfaceList = 0;
@@ -56,9 +56,9 @@ void Bell() {
 
 }  // namespace
 
-void BuildDisplayLists() {
-  FloorList = CompileList([] { DrawMesh(*FloorMesh); });
-  SurfaceList = CompileList([] { DrawMesh(*SurfaceMesh); });
+void BuildDisplayLists(const TWorld& world) {
+  FloorList = CompileList([&] { DrawMesh(*world.FloorMesh); });
+  SurfaceList = CompileList([&] { DrawMesh(*world.SurfaceMesh); });
   ConeList = CompileList(DoubleCone);
   BellList = CompileList(Bell);
 }

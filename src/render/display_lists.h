@@ -3,12 +3,13 @@
 
 #include <GL/gl.h>
 
+#include "world/world_state.h"
+
 extern GLuint FloorList;
 extern GLuint SurfaceList;
 extern GLuint ConeList;    // double cone (spindle jellyfish)
 extern GLuint BellList;    // bell jellyfish body
 
-// Compiles the floor, surface, double-cone and bell display lists, once, with the GL
-// context current and Quadric created. The world start-up calls it between building the meshes
-// and placing the camera.
-void BuildDisplayLists();
+// Compiles the floor and surface display lists from the started world's meshes, and the
+// double-cone and bell lists, once, with the GL context current and Quadric created.
+void BuildDisplayLists(const TWorld& world);

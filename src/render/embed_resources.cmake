@@ -1,5 +1,5 @@
 # Turns resource files into a C++ source of byte arrays and the table that
-# FindEmbeddedResource searches. Runs as a script at build time:
+# FindInResourceTable searches. Runs as a script at build time:
 #   cmake -DTYPE=TGA -DOUTPUT=<file.cpp> "-DINPUTS=<file>;<file>..." -P embed_resources.cmake
 # Each resource is named after its file, without the extension, in upper case.
 cmake_minimum_required(VERSION 3.20)

@@ -13,7 +13,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name) {
+const EmbeddedResource* FindInResourceTable(std::string_view type, std::string_view name) {
   for (std::size_t i = 0; i < EmbeddedResourceCount; ++i) {
     const EmbeddedResource& resource = EmbeddedResourceTable[i];
     if (EqualIgnoringCase(resource.Type, type) && EqualIgnoringCase(resource.Name, name))

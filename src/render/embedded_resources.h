@@ -2,11 +2,9 @@
 // Resources built into the program: the six pictures under the type "TGA". Names are stored in
 // upper case and looked up without regard to case, as resources are on Windows.
 //
-// FindEmbeddedResource is one of the services a platform provides (host/platform.h): Windows
-// defines it over the executable's own resources, elsewhere embedded_resources.cpp does over the
-// table below.
-//
-// Not named FindResource: windows.h turns that name into a macro.
+// Where the pictures are is the platform's to say (FindEmbeddedResource, host/platform.h), and
+// the host hands that to the renderer at start: Windows looks in the executable's own resources;
+// elsewhere the pictures are compiled in, in the table below, which FindInResourceTable searches.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +17,9 @@ struct EmbeddedResource {
   std::size_t Size;            // bytes
 };
 
-// The resource of this type and name, both compared without regard to ASCII case; nullptr if
-// there is none.
-const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name);
+// The resource of this type and name in the compiled-in table, both compared without regard to
+// ASCII case; nullptr if there is none. Not built for Windows, whose pictures are resources.
+const EmbeddedResource* FindInResourceTable(std::string_view type, std::string_view name);
 
 // The table itself, written at build time into a generated source file.
 extern const EmbeddedResource EmbeddedResourceTable[];

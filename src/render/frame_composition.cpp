@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "render/camera_basis.h"
 #include "render/caterpillar_drawing.h"
 #include "render/display_lists.h"
 #include "render/jellyfish_drawing.h"
@@ -12,12 +13,12 @@
 #include "render/particle_drawing.h"
 #include "render/projection.h"
 #include "render/sea_floor_drawing.h"
-#include "render/view_volume.h"
-#include "world/world_state.h"
-
-GLfloat ViewMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-TVector3f ViewRight{1, 0, 0};
-TVector3f ViewUp{0, 1, 0};
+#include "world/camera.h"
+#include "world/caterpillar.h"
+#include "world/jellyfish.h"
+#include "world/light_shafts.h"
+#include "world/particles.h"
+#include "world/sea_floor_mesh.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ constexpr GLfloat SpotExponent = 20.0f;
 // GL builds its lighting code for each set of enabled lights it meets; with shafts fading in
 // and out one by one, a light per shaft met up to 128 sets over a run, each compiled in the
 // middle of the animation and kept for good, which grew the process by tens of megabytes.
-void SetShaftLights() {
+void SetShaftLights(const std::vector<TLightShaft>& shafts) {
   GLenum light = GL_LIGHT0;
-  for (const TLightShaft& shaft : LightShafts) {
+  for (const TLightShaft& shaft : shafts) {
     if (ShaftIsDark(shaft)) continue;
     glEnable(light);
     // The view is already on the model-view matrix, so the position is in world coordinates.
@@ -46,28 +47,19 @@ void SetShaftLights() {
     glLightf(light, GL_SPOT_EXPONENT, SpotExponent);
     ++light;
   }
-  const GLenum end = GL_LIGHT0 + static_cast<GLenum>(LightShafts.size());
+  const GLenum end = GL_LIGHT0 + static_cast<GLenum>(shafts.size());
   for (; light < end; ++light) glDisable(light);
 }
 
 }  // namespace
 
-void ApplyCamera() {
-  gluLookAt(CameraEye.x, CameraEye.y, CameraEye.z, CameraLookAt.x, CameraLookAt.y,
-            CameraLookAt.z, 0, 1, 0);
-  glGetFloatv(GL_MODELVIEW_MATRIX, ViewMatrix);
-  ViewRight = {ViewMatrix[0], ViewMatrix[4], ViewMatrix[8]};
-  ViewUp = {ViewMatrix[1], ViewMatrix[5], ViewMatrix[9]};
-  CaptureViewVolume();
-}
-
-void SetupFrame() {
+void SetupFrame(const TWorld& world) {
   ApplyFrameProjection();
-  const TVector4f c = WaterColour;  // one copy serves the whole set-up
+  const TVector4f c = world.WaterColour;  // one copy serves the whole set-up
   glLightModelfv(GL_LIGHT_MODEL_AMBIENT, &c.x);
   glEnable(GL_LIGHTING);
-  ApplyCamera();
-  SetShaftLights();
+  ApplyCamera(world.CameraEye, world.CameraLookAt);
+  SetShaftLights(world.LightShafts);
   glFogfv(GL_FOG_COLOR, &c.x);
   // This frame is already cleared: the colour set here clears the next one.
   glClearColor(c.x, c.y, c.z, 0);
@@ -84,14 +76,15 @@ TScenePasses Passes;
 
 void SetScenePasses(const TScenePasses& passes) { Passes = passes; }
 
-void DrawScene() {
-  SetupFrame();
-  if (ShowFloor && Passes.Floor) DrawMeshList(FloorList, *FloorMesh, CameraEye);
-  if (ShowSurface && Passes.Surface) DrawMeshList(SurfaceList, *SurfaceMesh, CameraEye);
-  if (Passes.LightShafts) DrawLightShafts();
+void DrawScene(const TWorld& world) {
+  SetupFrame(world);
+  if (world.ShowFloor && Passes.Floor) DrawMeshList(FloorList, *world.FloorMesh, world.CameraEye);
+  if (world.ShowSurface && Passes.Surface)
+    DrawMeshList(SurfaceList, *world.SurfaceMesh, world.CameraEye);
+  if (Passes.LightShafts) DrawLightShafts(world.LightShafts);
   if (Passes.Creatures) {
-    DrawCaterpillars();
-    DrawJellyfishes();
+    DrawCaterpillars(world.CaterpillarList);
+    DrawJellyfishes(world.JellyfishList);
   }
-  if (Passes.Bubbles) DrawParticles();
+  if (Passes.Bubbles) DrawParticles(world.ParticleList);
 }

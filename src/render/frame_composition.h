@@ -1,19 +1,11 @@
 #pragma once
 // Composes every frame: per-frame GL state, camera, lights, then the scene in a fixed order.
 
-#include <GL/gl.h>
-
-#include "world/vector_math.h"
-
-// The model-view matrix right after the camera is applied (column-major, as GL returns it), and
-// the camera's right and up axes in world space taken from it; the billboards face along them.
-extern GLfloat ViewMatrix[16];
-extern TVector3f ViewRight;
-extern TVector3f ViewUp;
+#include "world/world_state.h"
 
 // Sets up the frame, then draws floor, surface, light shafts, caterpillars, jellyfish and
 // particles, in that order.
-void DrawScene();
+void DrawScene(const TWorld& world);
 
 // The passes DrawScene draws: every one, unless a benchmark that measures what each costs left
 // some out. The frame is set up and cleared either way.
@@ -28,7 +20,4 @@ void SetScenePasses(const TScenePasses& passes);
 
 // Projection, water colour as ambient light, fog and next clear colour, camera, the seven
 // spotlights, and the per-frame polygon mode, depth mask and texture matrix.
-void SetupFrame();
-
-// Looks from CameraEye at CameraLookAt and captures ViewMatrix, ViewRight and ViewUp.
-void ApplyCamera();
+void SetupFrame(const TWorld& world);

@@ -4,20 +4,18 @@
 
 #include "render/display_lists.h"
 #include "render/texture_loader.h"
-#include "world/random.h"
-#include "world/world_state.h"
 
 namespace {
 
-void LoadPictures(FailureReporter report) {
+void LoadPictures(const RendererImports& host) {
   glGenTextures(10, TextureIds);
   // A picture that fails to load has shown its messages; its slot draws untextured.
-  LoadTexture(TTextureSlot::Swiatlo, "swiatlo", 0, report);
-  LoadTexture(TTextureSlot::Snop, "snop", 0, report);
-  LoadTexture(TTextureSlot::Tlo, "tlo", 0, report);
-  LoadTexture(TTextureSlot::Syf, "syf", 0, report);
-  LoadTexture(TTextureSlot::Waz, "waz", 0, report);
-  LoadTexture(TTextureSlot::Babel, "babel", 0, report);
+  LoadTexture(TTextureSlot::Swiatlo, "swiatlo", 0, host);
+  LoadTexture(TTextureSlot::Snop, "snop", 0, host);
+  LoadTexture(TTextureSlot::Tlo, "tlo", 0, host);
+  LoadTexture(TTextureSlot::Syf, "syf", 0, host);
+  LoadTexture(TTextureSlot::Waz, "waz", 0, host);
+  LoadTexture(TTextureSlot::Babel, "babel", 0, host);
 }
 
 void SetFixedState() {
@@ -46,9 +44,8 @@ void SetFixedState() {
 
 }  // namespace
 
-void InitGL(std::uint64_t seed, FailureReporter report) {
-  SeedRandom(seed);
-  LoadPictures(report);
+void InitGL(const RendererImports& host, const TWorld& world) {
+  LoadPictures(host);
   SetFixedState();
-  InitWorld(&BuildDisplayLists);
+  BuildDisplayLists(world);
 }

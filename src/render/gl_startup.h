@@ -1,12 +1,10 @@
 #pragma once
-// One-time start-up of the renderer and the world. Needs a current GL context, the projection
-// set and Quadric created: StartRenderer (renderer.h) does all three, then calls this.
+// One-time start-up of the renderer. Needs a current GL context, the projection set and Quadric
+// created: StartRenderer (renderer.h) does all three, then calls this.
 
-#include <cstdint>
+#include "render/renderer_imports.h"
+#include "world/world_state.h"
 
-#include "render/renderer.h"
-
-// Seeds the random generator with `seed` (the same seed gives the same run), creates the
-// texture names and loads the six pictures (a failed load goes to `report`), sets the fixed GL
-// state, and starts the world.
-void InitGL(std::uint64_t seed, FailureReporter report);
+// Creates the texture names and loads the six pictures through `host` (a failed load goes to its
+// reporter), sets the fixed GL state, and compiles the display lists from the started `world`.
+void InitGL(const RendererImports& host, const TWorld& world);

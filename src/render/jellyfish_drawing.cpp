@@ -15,7 +15,6 @@
 #include "render/texture_loader.h"
 #include "render/vertex_batch.h"
 #include "render/view_volume.h"
-#include "world/world_state.h"
 
 namespace {
 
@@ -154,12 +153,12 @@ void DrawJellyfish(const TRobak& j, bool everything) {
   if (hairs) DrawHairs(j);
 }
 
-void DrawJellyfishes() {
+void DrawJellyfishes(const TJellyfishList& jellyfish) {
   gluQuadricTexture(Quadric, GL_TRUE);
   gluQuadricOrientation(Quadric, GLU_OUTSIDE);
   glEnable(GL_BLEND);  // with the start-up blend function: alpha over what lies behind
-  for (std::size_t i = 0; i < JellyfishList.size(); ++i) {
-    DrawJellyfish(*JellyfishList[i], i + 1 == JellyfishList.size());
+  for (std::size_t i = 0; i < jellyfish.size(); ++i) {
+    DrawJellyfish(*jellyfish[i], i + 1 == jellyfish.size());
   }
   glDisable(GL_BLEND);
 }

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "render/billboards.h"
-#include "render/frame_composition.h"
+#include "render/camera_basis.h"
 #include "render/render_state.h"
 #include "render/texture_loader.h"
 #include "render/translucent_pass.h"
 #include "render/view_volume.h"
-#include "world/world_state.h"
+#include "world/light_shafts.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ bool ConeInView(const TLightShaft& shaft) {
 // Additive and unlit: the shafts brighten what they cover and never hide one another.
 void BeginShaftPass() { BeginUnlitBlendedPass(GL_ONE); }
 
-void DrawGlows() {
+void DrawGlows(const std::vector<TLightShaft>& shafts) {
   TextureOn(TTextureSlot::Swiatlo);
   // The glow's picture turns as the camera turns.
   const double spin = 100.0 * ViewMatrix[2];
-  for (const TLightShaft& shaft : LightShafts) {
+  for (const TLightShaft& shaft : shafts) {
     if (ShaftIsDark(shaft) || !GlowInView(shaft)) continue;
     glColor4fv(&shaft.Colour.x);
     DrawBillboard(shaft.Position.x, shaft.Position.y, shaft.Position.z, GlowHalfSize, ViewRight,
@@ -68,11 +68,11 @@ void DrawCone(const TLightShaft& shaft) {
 }
 
 // Both sides of every cone show, so a shaft reads the same from inside and outside.
-void DrawCones() {
+void DrawCones(const std::vector<TLightShaft>& shafts) {
   glDisable(GL_CULL_FACE);
   TextureOn(TTextureSlot::Snop);
   gluQuadricTexture(Quadric, GL_TRUE);
-  for (const TLightShaft& shaft : LightShafts) {
+  for (const TLightShaft& shaft : shafts) {
     if (!ShaftIsDark(shaft) && ConeInView(shaft)) DrawCone(shaft);
   }
   TextureOff();
@@ -86,9 +86,9 @@ bool ShaftIsDark(const TLightShaft& shaft) {
   return c.x == 0 && c.y == 0 && c.z == 0 && c.w == 0;
 }
 
-void DrawLightShafts() {
+void DrawLightShafts(const std::vector<TLightShaft>& shafts) {
   BeginShaftPass();
-  DrawGlows();
-  DrawCones();
+  DrawGlows(shafts);
+  DrawCones(shafts);
   glPopAttrib();
 }

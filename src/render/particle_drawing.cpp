@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "render/billboards.h"
-#include "render/frame_composition.h"
+#include "render/camera_basis.h"
 #include "render/texture_loader.h"
 #include "render/view_volume.h"
-#include "world/world_state.h"
 
 namespace {
+
+// Every particle is a bubble, drawn with the bubble's picture.
+constexpr TTextureSlot BubblePicture = TTextureSlot::Babel;
 
 // A bubble shows when its square reaches into the view (its corners lie Size * sqrt(2) from
 // its centre) and it has any opacity left: with the additive blend an alpha of 0 adds nothing.
@@ -21,14 +23,13 @@ bool ParticleShows(const TParticle& p) {
   return SphereInView(p.X, p.Y, p.Z, std::fabs(p.Size) * 1.4142135623730951);
 }
 
-// The bubbles that share a picture, drawn as one array of quads in their order. Each turns its
-// picture by its own angle, so the turn goes into its texture coordinates rather than into the
-// texture matrix, which would end the array at every bubble.
+// The bubbles, drawn as one array of quads in their order. Each turns its picture by its own
+// angle, so the turn goes into its texture coordinates rather than into the texture matrix,
+// which would end the array at every bubble.
 class TParticleRun {
  public:
   void Add(const TParticle& p) {
-    if (Slot && p.TextureSlot != *Slot) Flush();
-    if (!Slot || p.TextureSlot != *Slot) Switch(p.TextureSlot);
+    if (!Slot) Switch(BubblePicture);
     TBillboardCorner corners[4];
     BillboardCorners(p.X, p.Y, p.Z, p.Size, ViewRight, ViewUp, p.Angle, corners);
     for (const TBillboardCorner& corner : corners) Vertices.push_back({corner, p.Colour});
@@ -78,7 +79,7 @@ class TParticleRun {
 
 }  // namespace
 
-void DrawParticles() {
+void DrawParticles(const std::vector<TParticle>& particles) {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   // Lighting stays on: with colour material each bubble's colour is its ambient and diffuse
   // material under the water light and the shaft lights. Bubbles are not fogged.
@@ -92,7 +93,7 @@ void DrawParticles() {
   glMaterialf(GL_FRONT, GL_SHININESS, 1.0f);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   static TParticleRun run;
-  for (const TParticle& p : ParticleList) {
+  for (const TParticle& p : particles) {
     if (ParticleShows(p)) run.Add(p);
   }
   run.Finish();

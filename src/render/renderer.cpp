@@ -9,13 +9,13 @@
 #include "render/render_state.h"
 #include "render/software_rasteriser.h"
 
-void StartRenderer(const RendererStart& start) {
+void StartRenderer(const RendererStart& start, const TWorld& world) {
   StopRenderer();
   MainWindowWidth = start.Width;
   MainWindowHeight = start.Height;
   SetProjection(start.Width, start.Height);
   Quadric = gluNewQuadric();
-  InitGL(start.Seed, start.Report);
+  InitGL(start.Host, world);
 }
 
 void ResizeRenderer(std::int32_t width, std::int32_t height) {
@@ -28,12 +28,12 @@ void ResizeRenderer(std::int32_t width, std::int32_t height) {
 
 void SetRendererViews(const std::vector<TView>& views) { WindowViews = views; }
 
-void RenderFrame() {
+void RenderFrame(const TWorld& world) {
   // The clear is not bound by the viewport: one clears the whole window.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (WindowViews.empty()) {
     glLoadIdentity();  // SetProjection always leaves the model-view matrix selected
-    DrawScene();
+    DrawScene(world);
     return;
   }
   // One world, one camera, drawn once into each monitor's part of the window. The views do not
@@ -41,7 +41,7 @@ void RenderFrame() {
   for (const TView& view : WindowViews) {
     CurrentView = &view;
     glLoadIdentity();
-    DrawScene();
+    DrawScene(world);
   }
   CurrentView = nullptr;
 }

@@ -4,32 +4,29 @@
 // swaps the buffers, or reads the pixels, afterwards. Every call runs on the thread whose GL
 // context is current, and no GL or platform header is needed to make them.
 //
-// The renderer owns the GLU quadric, the drawing size and the projection. Starting it also
-// starts the world, since the world's start-up compiles the display lists from its meshes
-// between its own random draws.
+// The renderer owns the GLU quadric, the drawing size and the projection. It reads the world and
+// never changes it: every call that needs the world takes it as const. It is started after the
+// world, whose meshes it compiles into display lists.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "render/renderer_imports.h"
 #include "render/view_layout.h"
-
-// How the renderer tells the user that something went wrong (a picture that would not load):
-// a text and the caption of its box. The host hands its own in.
-using FailureReporter = void (*)(const std::string& text, const std::string& caption);
+#include "world/world_state.h"
 
 struct RendererStart {
   std::int32_t Width = 1;  // drawing size, pixels
   std::int32_t Height = 1;
-  std::uint64_t Seed = 0;  // seeds the random generator: the same seed gives the same run
-  FailureReporter Report = nullptr;  // nullptr: failures go unreported
+  RendererImports Host;  // the failure box and the pictures
 };
 
-// Needs a current GL context. Sets the drawing size and the projection, makes the quadric, then
-// seeds the random generator, loads the six pictures, sets the fixed GL state and starts the
-// world. A picture that fails to load is reported and drawn untextured; other failures throw a
-// std::exception. Starting a running renderer starts it afresh on the same context.
-void StartRenderer(const RendererStart& start);
+// Needs a current GL context and a started world. Sets the drawing size and the projection,
+// makes the quadric, loads the six pictures, sets the fixed GL state and compiles the display
+// lists from the world's meshes. A picture that fails to load is reported and drawn untextured;
+// other failures throw a std::exception. Starting a running renderer starts it afresh on the
+// same context.
+void StartRenderer(const RendererStart& start, const TWorld& world);
 
 // The drawing area's new size. A running renderer also sets the viewport and projection at
 // once; a stopped one only keeps the size. Every frame sets the projection from it anyway.
@@ -41,7 +38,7 @@ void SetRendererViews(const std::vector<TView>& views);
 
 // Clears colour and depth and draws one frame of the world as it stands, once into each view.
 // Presents nothing.
-void RenderFrame();
+void RenderFrame(const TWorld& world);
 
 // Deletes the quadric; the GL objects made at start go with the context, which the caller
 // releases afterwards. Safe to repeat, and before any start.

@@ -48,8 +48,10 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode, FailureReporte
 
 }  // namespace
 
-bool LoadTexture(TTextureSlot slot, const std::string& name, int mode, FailureReporter report) {
-  const EmbeddedResource* resource = FindEmbeddedResource("TGA", name);
+bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
+                 const RendererImports& host) {
+  const FailureReporter report = host.Report;
+  const EmbeddedResource* resource = host.FindPicture ? host.FindPicture("TGA", name) : nullptr;
   if (!resource) {
     Tell(report, "Could not open texture file", "ERROR");
     return FailLoad(name, report);

@@ -6,19 +6,21 @@
 
 #include <string>
 
-#include "render/renderer.h"
-#include "world/texture_slot.h"
+#include "render/renderer_imports.h"
+#include "render/texture_slot.h"
 
 // Texture names by slot (TTextureSlot): 0 "swiatlo", 1 "snop", 2 "tlo", 3 "syf", 4 "waz",
 // 5 "babel"; 6..9 keep a name but never get a picture. All ten are generated together before the
 // first load.
 extern GLuint TextureIds[10];
 
-// Decodes the built-in "TGA" resource `name` (any case) into TextureIds[slot] with a full
-// mipmap chain. Mode 0: mipmapped; mode 1: linear, and also leaves decal texturing and sphere-map
-// coordinate generation set as current GL state. Each failure is told to `report` (if not null)
-// as a text and a caption; false when the picture could not be decoded or its mipmaps not built.
-bool LoadTexture(TTextureSlot slot, const std::string& name, int mode, FailureReporter report);
+// Decodes the "TGA" resource `name` (any case), found through `host.FindPicture`, into
+// TextureIds[slot] with a full mipmap chain. Mode 0: mipmapped; mode 1: linear, and also leaves
+// decal texturing and sphere-map coordinate generation set as current GL state. Each failure is
+// told to `host.Report` (if not null) as a text and a caption; false when the picture could not
+// be found or decoded or its mipmaps not built.
+bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
+                 const RendererImports& host);
 
 // Binds the slot's texture and switches 2D texturing on (coordinate generation stays off).
 void TextureOn(TTextureSlot slot);

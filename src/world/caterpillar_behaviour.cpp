@@ -8,7 +8,7 @@
 #include "world/jellyfish.h"
 #include "world/particles.h"
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ double HeadDistanceToTarget(const TWaz& c) {
 
 void EmitBurst(const TWaz& c, std::int32_t count, double sizeScale) {
   for (std::int32_t k = 0; k < count; ++k)
-    EmitParticle(BubbleColour, TParticleKind::Burst, TTextureSlot::Babel, c.TargetX, c.TargetY,
+    EmitParticle(BubbleColour, TParticleKind::Burst, c.TargetX, c.TargetY,
                  c.TargetZ, RandExt() * sizeScale + 0.7);
 }
 
@@ -52,9 +52,10 @@ void HuntPrey(TWaz& c) {
 void DriftTarget(TWaz& c) {
   double* pos[3] = {&c.TargetX, &c.TargetY, &c.TargetZ};
   double* vel[3] = {&c.TargetVX, &c.TargetVY, &c.TargetVZ};
+  const std::int32_t half[3] = {World.WorldHalfX, World.WorldHalfY, World.WorldHalfZ};
   for (int axis = 0; axis < 3; ++axis) *pos[axis] += *vel[axis];
   for (int axis = 0; axis < 3; ++axis) {
-    const double h = WorldHalf[axis];
+    const double h = half[axis];
     if (*pos[axis] > h) {
       *pos[axis] = h;
       *vel[axis] = -std::fabs(*vel[axis]);
@@ -75,18 +76,18 @@ void ChooseIntention(TWaz& c) {
   if (RandInt(200) != 0) return;
   const std::int32_t r = RandInt(10);
   if (r <= 7) {
-    if (JellyfishList.empty()) return;
+    if (World.JellyfishList.empty()) return;
     const TWazSegment& h = c.Segments[0];
     const std::int32_t k = NearestJellyfish(300, h.X, h.Y, h.Z);
     if (k >= 0) {
       c.Mode = TCaterpillarMode::Hunting;
-      c.Prey = JellyfishList[k].get();
+      c.Prey = World.JellyfishList[k].get();
     }
-  } else if (CaterpillarList.size() >= 2) {
-    const auto count = static_cast<std::int32_t>(CaterpillarList.size());
+  } else if (World.CaterpillarList.size() >= 2) {
+    const auto count = static_cast<std::int32_t>(World.CaterpillarList.size());
     TWaz* partner = nullptr;
     do {
-      partner = CaterpillarList[RandInt(count)].get();
+      partner = World.CaterpillarList[RandInt(count)].get();
     } while (partner == &c);
     c.Mode = TCaterpillarMode::Following;
     c.Partner = partner;
@@ -110,8 +111,8 @@ void UpdateBehaviour(TWaz& c) {
 std::int32_t NearestJellyfish(std::int32_t range, double x, double y, double z) {
   std::int32_t best = -1;
   double bestDistance = range + 10.0;
-  for (std::size_t k = 0; k < JellyfishList.size(); ++k) {
-    const TRobak& j = *JellyfishList[k];
+  for (std::size_t k = 0; k < World.JellyfishList.size(); ++k) {
+    const TRobak& j = *World.JellyfishList[k];
     if (j.Eaten) continue;
     const double dx = x - j.X, dy = y - j.Y, dz = z - j.Z;
     const double d = SafeSqrt(dx * dx + dy * dy + dz * dz);
@@ -125,7 +126,7 @@ std::int32_t NearestJellyfish(std::int32_t range, double x, double y, double z) 
 }
 
 void EatJellyfish(TRobak& j) {
-  for (auto& c : CaterpillarList) {
+  for (auto& c : World.CaterpillarList) {
     if (c->Mode == TCaterpillarMode::Hunting && c->Prey == &j) {
       c->Prey = nullptr;
       c->Mode = TCaterpillarMode::Roaming;

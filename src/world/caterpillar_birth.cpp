@@ -8,7 +8,7 @@
 #include "world/caterpillar_steps.h"
 #include "world/random.h"
 #include "world/world_math.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ TWaz::TWaz() {
 
   // Born far outside the box, at a random height inside it: it swims in from the fog.
   const std::int32_t a = RandInt(360);
-  const double reach = (WorldHalfX + WorldHalfZ) * 2.0;
+  const double reach = (World.WorldHalfX + World.WorldHalfZ) * 2.0;
   const double x0 = static_cast<double>(RoundHalfEven(WorldSin(a * DegToRad) * reach));
-  const double y0 = RandInt(2 * WorldHalfY) - WorldHalfY;
+  const double y0 = RandInt(2 * World.WorldHalfY) - World.WorldHalfY;
   const double z0 = static_cast<double>(RoundHalfEven(-WorldCos(a * DegToRad) * reach));
 
   TVector4f c;
@@ -97,6 +97,6 @@ TWaz::TWaz() {
 }
 
 void MaybeSpawnCaterpillar() {
-  if (static_cast<std::int32_t>(CaterpillarList.size()) < MaxWezy && RandInt(150) == 0)
-    CaterpillarList.push_back(std::make_unique<TWaz>());
+  if (static_cast<std::int32_t>(World.CaterpillarList.size()) < MaxWezy && RandInt(150) == 0)
+    World.CaterpillarList.push_back(std::make_unique<TWaz>());
 }

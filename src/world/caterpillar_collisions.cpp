@@ -14,7 +14,7 @@
 #include "world/caterpillar.h"
 #include "world/random.h"
 #include "world/world_math.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void CollideWith(TWazSegment& seg, bool segIsHead, const Sampled& o) {
 void CollideCaterpillars(TWaz& c) {
   static std::vector<Sampled> others;  // reused tick after tick: no allocation once warm
   std::size_t count = 0;
-  for (auto& o : CaterpillarList) {
+  for (auto& o : World.CaterpillarList) {
     if (o.get() == &c) continue;
     if (others.size() <= count) others.emplace_back();
     Sample(*o, others[count++]);

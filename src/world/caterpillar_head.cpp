@@ -8,7 +8,7 @@
 #include "world/jellyfish.h"
 #include "world/random.h"
 #include "world/world_math.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void ChaseWithHead(TWaz& c, TWazSegment& head) {
   } else {
     px = c.Prey->X, py = c.Prey->Y, pz = c.Prey->Z;
   }
-  const double wave = 0.5 * WorldSin(FrameCounter / (head.Radius / 4 + 8)) + 0.5;
+  const double wave = 0.5 * WorldSin(World.FrameCounter / (head.Radius / 4 + 8)) + 0.5;
   const double d = Distance(head.X, head.Y, head.Z, px, py, pz);
   if (d < 35)
     c.JawAngle = RunningAverage(4, c.JawAngle, 85);

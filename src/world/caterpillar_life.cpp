@@ -6,14 +6,14 @@
 #include "world/caterpillar_steps.h"
 #include "world/particles.h"
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
 void Burst(TWaz& c) {
   for (const TWazSegment& s : c.Segments)
     for (int k = 0; k < 4; ++k)  // plain bubbles in the segment's colour: they drift, not fly
-      EmitParticle(s.Colour, TParticleKind::Bubble, TTextureSlot::Babel, s.X, s.Y, s.Z, s.Radius);
+      EmitParticle(s.Colour, TParticleKind::Bubble, s.X, s.Y, s.Z, s.Radius);
   c.Finished = true;
 }
 
@@ -38,7 +38,7 @@ void AgeAndDie(TWaz& c) {
 }
 
 TWaz::~TWaz() {
-  for (auto& other : CaterpillarList) {
+  for (auto& other : World.CaterpillarList) {
     if (other && other->Mode == TCaterpillarMode::Following && other->Partner == this) {
       other->Partner = nullptr;
       other->Mode = TCaterpillarMode::Roaming;

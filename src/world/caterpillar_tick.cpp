@@ -3,7 +3,7 @@
 #include "settings/settings.h"
 #include "world/caterpillar.h"
 #include "world/caterpillar_steps.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 void UpdateCaterpillars() {
   MaybeSpawnCaterpillar();
@@ -11,10 +11,10 @@ void UpdateCaterpillars() {
   // A newborn is updated in the tick of its birth; a finished one leaves without skipping the
   // one behind it.
   std::size_t i = 0;
-  while (i < CaterpillarList.size()) {
-    UpdateCaterpillar(*CaterpillarList[i]);
-    if (CaterpillarList[i]->Finished)
-      DeleteCaterpillar(i);
+  while (i < World.CaterpillarList.size()) {
+    UpdateCaterpillar(*World.CaterpillarList[i]);
+    if (World.CaterpillarList[i]->Finished)
+      RemoveCreature(World.CaterpillarList, i);
     else
       ++i;
   }

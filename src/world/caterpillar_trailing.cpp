@@ -8,7 +8,7 @@
 #include "world/caterpillar_steps.h"
 #include "world/particles.h"
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ void UpdateBody(TWaz& c) {
     s.X += s.VX;
     s.Y += s.VY;
     s.Z += s.VZ;
-    BounceVelocity(s.X, s.VX, WorldHalfX);
-    BounceVelocity(s.Y, s.VY, WorldHalfY);
-    BounceVelocity(s.Z, s.VZ, WorldHalfZ);
+    BounceVelocity(s.X, s.VX, World.WorldHalfX);
+    BounceVelocity(s.Y, s.VY, World.WorldHalfY);
+    BounceVelocity(s.Z, s.VZ, World.WorldHalfZ);
 
     if (i == 0) {
       SteerHead(c, s);
@@ -73,7 +73,7 @@ void UpdateBody(TWaz& c) {
 
     // A surging caterpillar sheds bubbles along its whole body.
     if (surging && RandInt(50) == 0)
-      EmitParticle(BubbleColour, TParticleKind::Bubble, TTextureSlot::Babel, s.X, s.Y, s.Z,
+      EmitParticle(BubbleColour, TParticleKind::Bubble, s.X, s.Y, s.Z,
                    RandExt() * 3 + 0.7);
   }
 }

@@ -5,7 +5,7 @@
 #include "settings/settings.h"
 #include "world/particles.h"
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 #include "world/world_math.h"
 
 namespace {
@@ -39,9 +39,9 @@ void BounceOffWalls(double& pos, double& vel, std::int32_t half) {
 double ClampUnit(double v) { return v < -1 ? -1 : (v > 1 ? 1 : v); }
 
 void UpdateSpindle(TRobak& j) {
-  BounceOffWalls(j.X, j.VX, WorldHalfX);
-  BounceOffWalls(j.Y, j.VY, WorldHalfY);
-  BounceOffWalls(j.Z, j.VZ, WorldHalfZ);
+  BounceOffWalls(j.X, j.VX, World.WorldHalfX);
+  BounceOffWalls(j.Y, j.VY, World.WorldHalfY);
+  BounceOffWalls(j.Z, j.VZ, World.WorldHalfZ);
   j.VX += (RandExt() - 0.5) * 0.2;
   j.VY += (RandExt() - 0.5) * 0.2;
   j.VZ += (RandExt() - 0.5) * 0.2;
@@ -49,7 +49,7 @@ void UpdateSpindle(TRobak& j) {
   j.VY = ClampUnit(j.VY);
   j.VZ = ClampUnit(j.VZ);
   if (RandInt(50) == 0)
-    EmitParticle(BubbleColour, TParticleKind::Bubble, TTextureSlot::Babel, j.X, j.Y, j.Z,
+    EmitParticle(BubbleColour, TParticleKind::Bubble, j.X, j.Y, j.Z,
                  RandExt() * 4 + 0.7);
   j.Pitch += SafeSqrt(j.VX * j.VX + j.VZ * j.VZ);
   j.Yaw += j.VY;
@@ -57,12 +57,12 @@ void UpdateSpindle(TRobak& j) {
 
 void UpdateBell(TRobak& j) {
   // Past a wall a bell keeps its place and turns back toward the inside.
-  if (j.X > WorldHalfX) j.Yaw = RunningAverage(15, j.Yaw, 270);
-  if (j.X < -WorldHalfX) j.Yaw = RunningAverage(15, j.Yaw, 90);
-  if (j.Y > WorldHalfY) j.Pitch = RunningAverage(2, j.Pitch, -90);
-  if (j.Y < -WorldHalfY) j.Pitch = RunningAverage(2, j.Pitch, 90);
-  if (j.Z > WorldHalfZ) j.Yaw = RunningAverage(10, j.Yaw, 0);
-  if (j.Z < -WorldHalfZ) j.Yaw = RunningAverage(10, j.Yaw, 180);
+  if (j.X > World.WorldHalfX) j.Yaw = RunningAverage(15, j.Yaw, 270);
+  if (j.X < -World.WorldHalfX) j.Yaw = RunningAverage(15, j.Yaw, 90);
+  if (j.Y > World.WorldHalfY) j.Pitch = RunningAverage(2, j.Pitch, -90);
+  if (j.Y < -World.WorldHalfY) j.Pitch = RunningAverage(2, j.Pitch, 90);
+  if (j.Z > World.WorldHalfZ) j.Yaw = RunningAverage(10, j.Yaw, 0);
+  if (j.Z < -World.WorldHalfZ) j.Yaw = RunningAverage(10, j.Yaw, 180);
 
   CountUp(j.Pulse);
   const double speed = SafeSqrt(j.VX * j.VX + j.VY * j.VY + j.VZ * j.VZ);
@@ -197,9 +197,9 @@ void UpdateHairs(TRobak& j) {
 
 TRobak::TRobak() {
   Eaten = false;
-  X = RandInt(2 * WorldHalfX) - WorldHalfX;
-  Y = (2 * RandInt(2) - 1) * WorldHalfY;  // born on the floor or on the surface
-  Z = RandInt(2 * WorldHalfZ) - WorldHalfZ;
+  X = RandInt(2 * World.WorldHalfX) - World.WorldHalfX;
+  Y = (2 * RandInt(2) - 1) * World.WorldHalfY;  // born on the floor or on the surface
+  Z = RandInt(2 * World.WorldHalfZ) - World.WorldHalfZ;
   Size = RandExt() * 4 + 2.5;
   Kind = RandInt(3) == 0 ? TJellyfishKind::Spindle : TJellyfishKind::Bell;
   Pulse = 0;
@@ -226,14 +226,14 @@ void UpdateJellyfish(TRobak& j) {
 }
 
 void UpdateJellyfishes() {
-  if (static_cast<std::int32_t>(JellyfishList.size()) < MaxRobakow && RandInt(30) == 0)
-    JellyfishList.push_back(std::make_unique<TRobak>());
+  if (static_cast<std::int32_t>(World.JellyfishList.size()) < MaxRobakow && RandInt(30) == 0)
+    World.JellyfishList.push_back(std::make_unique<TRobak>());
 
   std::size_t i = 0;
-  while (i < JellyfishList.size()) {
-    UpdateJellyfish(*JellyfishList[i]);
-    if (JellyfishList[i]->Eaten)
-      DeleteJellyfish(i);
+  while (i < World.JellyfishList.size()) {
+    UpdateJellyfish(*World.JellyfishList[i]);
+    if (World.JellyfishList[i]->Eaten)
+      RemoveCreature(World.JellyfishList, i);
     else
       ++i;
   }

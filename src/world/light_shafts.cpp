@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 void ResetLightShaft(std::int32_t index) {
-  TLightShaft& s = LightShafts[index];
+  TLightShaft& s = World.LightShafts[index];
   // A random point of the surface plane or of the floor plane, shining into the water.
-  s.Position.x = static_cast<float>(RandInt(2 * WorldHalfX) - WorldHalfX);
-  s.Position.y = static_cast<float>((2 * RandInt(2) - 1) * WorldHalfY);
-  s.Position.z = static_cast<float>(RandInt(2 * WorldHalfZ) - WorldHalfZ);
+  s.Position.x = static_cast<float>(RandInt(2 * World.WorldHalfX) - World.WorldHalfX);
+  s.Position.y = static_cast<float>((2 * RandInt(2) - 1) * World.WorldHalfY);
+  s.Position.z = static_cast<float>(RandInt(2 * World.WorldHalfZ) - World.WorldHalfZ);
   s.Position.w = 1;
 
   const double dx = (RandExt() - 0.5) * 0.5;
@@ -33,8 +33,8 @@ void ResetLightShaft(std::int32_t index) {
 }
 
 void UpdateLightShafts() {
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(LightShafts.size()); ++i) {
-    TLightShaft& s = LightShafts[i];
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(World.LightShafts.size()); ++i) {
+    TLightShaft& s = World.LightShafts[i];
     const double len = std::sqrt(double(s.Direction.x) * s.Direction.x +
                                  double(s.Direction.y) * s.Direction.y +
                                  double(s.Direction.z) * s.Direction.z);

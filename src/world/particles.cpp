@@ -2,16 +2,16 @@
 
 #include "settings/settings.h"
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
-void EmitParticle(const TVector4f& colour, TParticleKind kind, TTextureSlot textureSlot, double x,
-                  double y, double z, double size) {
+void EmitParticle(const TVector4f& colour, TParticleKind kind, double x, double y, double z,
+                  double size) {
   // One request in 11 - N makes a particle. Loading the settings keeps N within 0..10.
   const std::int32_t n = DymCoKtory;
   if (n == 0) return;
-  ++ParticleEmitCounter;
-  if (ParticleEmitCounter % (11 - n) != 0) return;
-  ParticleEmitCounter = 0;
+  ++World.ParticleEmitCounter;
+  if (World.ParticleEmitCounter % (11 - n) != 0) return;
+  World.ParticleEmitCounter = 0;
 
   TParticle p;
   p.Size = (RandExt() * 0.6 + 0.4) * size;
@@ -29,10 +29,9 @@ void EmitParticle(const TVector4f& colour, TParticleKind kind, TTextureSlot text
   p.Motion = RisingMotion;
   p.Life = 0.43 - RandExt() * 0.11;
   p.Angle = RandExt() * 360;
-  p.TextureSlot = textureSlot;
   p.Colour = colour;
   p.Colour.w = static_cast<float>(p.Life);
-  ParticleList.push_back(p);
+  World.ParticleList.push_back(p);
 }
 
 bool MoveParticle(TParticle& p) {
@@ -45,7 +44,7 @@ bool MoveParticle(TParticle& p) {
   p.VX += (RandExt() - 0.5) * 0.1;
   p.VZ += (RandExt() - 0.5) * 0.1;
   p.Angle += 1;
-  const bool survives = p.Y <= WorldHalfY;
+  const bool survives = p.Y <= World.WorldHalfY;
   p.Colour.w = static_cast<float>(p.Life);
   return survives;
 }
@@ -55,11 +54,11 @@ void UpdateParticles() {
   // sweep gives exactly the walk-and-delete-in-place result (same order, same draws) without
   // shifting the tail of the list once per removed bubble.
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < ParticleList.size(); ++i) {
-    if (MoveParticle(ParticleList[i])) {
-      if (kept != i) ParticleList[kept] = ParticleList[i];
+  for (std::size_t i = 0; i < World.ParticleList.size(); ++i) {
+    if (MoveParticle(World.ParticleList[i])) {
+      if (kept != i) World.ParticleList[kept] = World.ParticleList[i];
       ++kept;
     }
   }
-  ParticleList.resize(kept);
+  World.ParticleList.resize(kept);
 }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "world/texture_slot.h"
 #include "world/vector_math.h"
 
 // What an emitter asks for: an ordinary bubble, or one of a burst, which flies apart faster the
@@ -23,15 +22,14 @@ struct TParticle {
   double Life = 0;                // opacity, copied into Colour's alpha
   std::uint8_t Motion = RisingMotion;  // movement rule
   double Angle = 0;               // texture rotation, degrees
-  TTextureSlot TextureSlot = TTextureSlot::Babel;  // the picture it is drawn with
   TVector4f Colour;               // the emitter's colour; alpha is Life
 };
 
 inline constexpr TVector4f BubbleColour{0.9f, 0.9f, 1.0f, 1.0f};
 
 // Asks for one particle; the bubble-quantity setting lets one request in 11 - N through.
-void EmitParticle(const TVector4f& colour, TParticleKind kind, TTextureSlot textureSlot, double x,
-                  double y, double z, double size);
+void EmitParticle(const TVector4f& colour, TParticleKind kind, double x, double y, double z,
+                  double size);
 
 // One tick of one particle; false once it has risen above the surface.
 bool MoveParticle(TParticle& p);

@@ -1,7 +1,7 @@
 #include "world/sea_floor_mesh.h"
 
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ double RandomStep() { return (RandExt() - 0.5) * 50; }
 
 void BuildMesh(TMesh& mesh, bool isFloor, const TVector4f& colour) {
   mesh.IsFloor = isFloor;
-  mesh.Step = 2.0 * WorldHalfX * 10 / 50;
-  mesh.OriginX = static_cast<float>(-WorldHalfX * 10.0);
-  mesh.OriginY = static_cast<float>(isFloor ? -WorldHalfY : WorldHalfY);
-  mesh.OriginZ = static_cast<float>(-WorldHalfZ * 10.0);
+  mesh.Step = 2.0 * World.WorldHalfX * 10 / 50;
+  mesh.OriginX = static_cast<float>(-World.WorldHalfX * 10.0);
+  mesh.OriginY = static_cast<float>(isFloor ? -World.WorldHalfY : World.WorldHalfY);
+  mesh.OriginZ = static_cast<float>(-World.WorldHalfZ * 10.0);
 
   auto H = [&](int i, int j) -> double& { return mesh.Cells[i][j].Height; };
   H(0, 0) = 0;

@@ -2,7 +2,7 @@
 
 #include "settings/settings.h"
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -11,11 +11,11 @@ void ChooseBrightGoal() {
   const double r = RandExt();
   const double g = RandExt();
   const double b = RandExt();
-  WaterColourGoal.x = static_cast<float>(r);
-  WaterColourGoal.y = static_cast<float>(g);
-  WaterColourGoal.z = static_cast<float>(b);
-  Normalize(WaterColourGoal);
-  WaterColourTimer = RandInt(250) + 50;
+  World.WaterColourGoal.x = static_cast<float>(r);
+  World.WaterColourGoal.y = static_cast<float>(g);
+  World.WaterColourGoal.z = static_cast<float>(b);
+  Normalize(World.WaterColourGoal);
+  World.WaterColourTimer = RandInt(250) + 50;
 }
 
 // A long dark spell: a deep blue-green scaled by the brightness setting.
@@ -29,23 +29,25 @@ void ChooseDarkGoal() {
   if (r > 1) r = 1;
   if (g > 1) g = 1;
   if (b > 1) b = 1;
-  WaterColourGoal.x = static_cast<float>(r);
-  WaterColourGoal.y = static_cast<float>(g);
-  WaterColourGoal.z = static_cast<float>(b);
-  WaterColourTimer = RandInt(1000) + 500;
+  World.WaterColourGoal.x = static_cast<float>(r);
+  World.WaterColourGoal.y = static_cast<float>(g);
+  World.WaterColourGoal.z = static_cast<float>(b);
+  World.WaterColourTimer = RandInt(1000) + 500;
 }
 
 }  // namespace
 
 void UpdateWaterColour() {
-  if (WaterColourTimer > 0) {
-    --WaterColourTimer;
+  if (World.WaterColourTimer > 0) {
+    --World.WaterColourTimer;
   } else if (RandInt(2) == 1) {
     ChooseBrightGoal();
   } else {
     ChooseDarkGoal();
   }
-  WaterColour.x = static_cast<float>(RunningAverage(50, WaterColour.x, WaterColourGoal.x));
-  WaterColour.y = static_cast<float>(RunningAverage(50, WaterColour.y, WaterColourGoal.y));
-  WaterColour.z = static_cast<float>(RunningAverage(50, WaterColour.z, WaterColourGoal.z));
+  TVector4f& colour = World.WaterColour;
+  const TVector4f& goal = World.WaterColourGoal;
+  colour.x = static_cast<float>(RunningAverage(50, colour.x, goal.x));
+  colour.y = static_cast<float>(RunningAverage(50, colour.y, goal.y));
+  colour.z = static_cast<float>(RunningAverage(50, colour.z, goal.z));
 }

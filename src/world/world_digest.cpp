@@ -3,7 +3,12 @@
 #include <bit>
 #include <cstdio>
 
-#include "world/world_state.h"
+#include "world/camera.h"
+#include "world/caterpillar.h"
+#include "world/jellyfish.h"
+#include "world/light_shafts.h"
+#include "world/particles.h"
+#include "world/sea_floor_mesh.h"
 
 namespace {
 
@@ -43,7 +48,7 @@ void AddSegment(Fnv1a& h, const TWazSegment& s) {
   h.Add(s.SpineCount), h.Add(s.SpineWidth), h.Add(s.SpineLength);
 }
 
-void AddCaterpillar(Fnv1a& h, const TWaz& c) {
+void AddCaterpillar(Fnv1a& h, const TWorld& world, const TWaz& c) {
   h.Add(c.Segments.size());
   for (const TWazSegment& s : c.Segments) AddSegment(h, s);
   h.Add(c.TargetX), h.Add(c.TargetY), h.Add(c.TargetZ);
@@ -51,8 +56,8 @@ void AddCaterpillar(Fnv1a& h, const TWaz& c) {
   h.Add(c.MaxSpeed);
   h.Add(static_cast<std::uint8_t>(c.Mode));
   // A partner or prey left named after the chase ended may since have been freed.
-  h.Add(c.Mode == TCaterpillarMode::Following ? IndexIn(CaterpillarList, c.Partner) : -1);
-  h.Add(c.Mode == TCaterpillarMode::Hunting ? IndexIn(JellyfishList, c.Prey) : -1);
+  h.Add(c.Mode == TCaterpillarMode::Following ? IndexIn(world.CaterpillarList, c.Partner) : -1);
+  h.Add(c.Mode == TCaterpillarMode::Hunting ? IndexIn(world.JellyfishList, c.Prey) : -1);
   h.Add(c.EyeColour), h.Add(c.JawAngle);
   h.Add(c.LifeTicks), h.Add(c.DyingCounter), h.Add(c.Finished);
 }
@@ -76,7 +81,9 @@ void AddParticle(Fnv1a& h, const TParticle& p) {
   h.Add(p.X), h.Add(p.Y), h.Add(p.Z);
   h.Add(p.VX), h.Add(p.VY), h.Add(p.VZ);
   h.Add(p.Size), h.Add(p.Life), h.Add(p.Motion), h.Add(p.Angle);
-  h.Add(static_cast<std::uint8_t>(p.TextureSlot));
+  // Particles once named the picture they are drawn with, always the bubble's (5); the byte stays
+  // so that every digest recorded since means the same world.
+  h.Add(std::uint8_t{5});
   h.Add(p.Colour);
 }
 
@@ -98,30 +105,31 @@ void AddMesh(Fnv1a& h, const TMesh* mesh) {
 
 }  // namespace
 
-std::uint64_t WorldDigest() {
+std::uint64_t WorldDigest(const TWorld& world) {
   Fnv1a h;
-  h.Add(FrameCounter);
-  for (std::int32_t half : WorldHalf) h.Add(half);
+  h.Add(world.FrameCounter);
+  h.Add(world.WorldHalfX), h.Add(world.WorldHalfY), h.Add(world.WorldHalfZ);
 
-  h.Add(CaterpillarList.size());
-  for (const auto& c : CaterpillarList) AddCaterpillar(h, *c);
-  h.Add(JellyfishList.size());
-  for (const auto& j : JellyfishList) AddJellyfish(h, *j);
-  h.Add(ParticleList.size());
-  for (const TParticle& p : ParticleList) AddParticle(h, p);
-  h.Add(ParticleEmitCounter);
-  h.Add(LightShafts.size());
-  for (const TLightShaft& s : LightShafts) AddLightShaft(h, s);
+  h.Add(world.CaterpillarList.size());
+  for (const auto& c : world.CaterpillarList) AddCaterpillar(h, world, *c);
+  h.Add(world.JellyfishList.size());
+  for (const auto& j : world.JellyfishList) AddJellyfish(h, *j);
+  h.Add(world.ParticleList.size());
+  for (const TParticle& p : world.ParticleList) AddParticle(h, p);
+  h.Add(world.ParticleEmitCounter);
+  h.Add(world.LightShafts.size());
+  for (const TLightShaft& s : world.LightShafts) AddLightShaft(h, s);
 
-  AddMesh(h, FloorMesh.get());
-  AddMesh(h, SurfaceMesh.get());
-  h.Add(ShowSurface), h.Add(ShowFloor);
+  AddMesh(h, world.FloorMesh.get());
+  AddMesh(h, world.SurfaceMesh.get());
+  h.Add(world.ShowSurface), h.Add(world.ShowFloor);
 
-  h.Add(CameraEye), h.Add(CameraEyeGoal), h.Add(CameraLookAt), h.Add(CameraLookAtGoal);
-  h.Add(static_cast<std::uint8_t>(CameraMode));
-  h.Add(CameraSubject), h.Add(CameraEase), h.Add(CameraTimer);
+  h.Add(world.CameraEye), h.Add(world.CameraEyeGoal);
+  h.Add(world.CameraLookAt), h.Add(world.CameraLookAtGoal);
+  h.Add(static_cast<std::uint8_t>(world.CameraMode));
+  h.Add(world.CameraSubject), h.Add(world.CameraEase), h.Add(world.CameraTimer);
 
-  h.Add(WaterColour), h.Add(WaterColourGoal), h.Add(WaterColourTimer);
+  h.Add(world.WaterColour), h.Add(world.WaterColourGoal), h.Add(world.WaterColourTimer);
   return h.Value();
 }
 

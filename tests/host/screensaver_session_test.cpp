@@ -19,13 +19,15 @@
 
 #include "host/message_box.h"
 #include "offscreen_context.h"
+#include "render/embedded_resources.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "world/caterpillar.h"
 #include "world/jellyfish.h"
+#include "world/sea_floor_mesh.h"
 #include "world/world_digest.h"
-#include "world/world_state.h"
-#include "world/world_tick.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void RecordBox(const std::string& text, const std::string& caption) {
 std::int64_t ClockReading() { return Now; }
 std::int64_t ClockFrequency() { return Second; }
 void SwapGlBuffers() {
-  SwapsAtTick.push_back(FrameCounter);
+  SwapsAtTick.push_back(World.FrameCounter);
   Now += Display.SwapCost;
   if (Display.SwapWaits) {
     const double refresh = Second / Display.RealHz;
@@ -81,6 +83,9 @@ void IdleFor(std::int64_t counts) {
   Idles.push_back(counts);
   Now += counts;
 }
+const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name) {
+  return FindInResourceTable(type, name);
+}
 
 namespace {
 
@@ -95,7 +100,7 @@ class SessionTest : public testing::Test {
 
   void SetUp() override {
     SetDefaultSettings();
-    FrameCounter = 0;
+    World.FrameCounter = 0;
     Now = 0;
     SwapsAtTick.clear();
     SwapTimes.clear();
@@ -147,7 +152,7 @@ TEST_F(SessionTest, GlSetupFailuresShowTheirTextOnceAndNothingIsDrawn) {
 
     PassAfter(session, Second / 60);
     EXPECT_TRUE(SwapsAtTick.empty()) << text;
-    EXPECT_EQ(FrameCounter, 0) << text;
+    EXPECT_EQ(World.FrameCounter, 0) << text;
     EXPECT_EQ(SwapIntervalRequests, 0) << text;
     EXPECT_FALSE(RendererRunning()) << text;
   }
@@ -167,14 +172,14 @@ TEST_F(SessionTest, StartedSessionPresentsEachFrameBeforeItsTicks) {
   PassAfter(session, Second / 30);
   PassAfter(session, Second / 5);
   EXPECT_EQ(SwapsAtTick, (std::vector<std::int32_t>{0, 1, 3}));
-  EXPECT_EQ(FrameCounter, 11);
+  EXPECT_EQ(World.FrameCounter, 11);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
   session.Stop();
   EXPECT_FALSE(RendererRunning());
   PassAfter(session, Second / 60);
   EXPECT_EQ(SwapsAtTick.size(), 3u) << "a stopped session drew";
-  EXPECT_EQ(FrameCounter, 11) << "a stopped session ticked";
+  EXPECT_EQ(World.FrameCounter, 11) << "a stopped session ticked";
 }
 
 // The tests' GL is Mesa's llvmpipe, which draws on the processor: full screen and XScreenSaver's
@@ -213,11 +218,11 @@ TEST_F(SessionTest, PopulatedStartRunsThirtySecondsOfWorldBeforeTheFirstFrame) {
   ScreenSaverSession populated(RunMode::Root);
   populated.StartPopulated(true);
   ASSERT_TRUE(populated.Start(GlSetupResult::ContextCurrent, Width, Height));
-  EXPECT_EQ(FrameCounter, ScreenSaverSession::PopulatedSeaTicks);
+  EXPECT_EQ(World.FrameCounter, ScreenSaverSession::PopulatedSeaTicks);
   EXPECT_EQ(ScreenSaverSession::PopulatedSeaTicks, 1800);
-  EXPECT_FALSE(CaterpillarList.empty());
-  EXPECT_FALSE(JellyfishList.empty());
-  const std::uint64_t warmed = WorldDigest();
+  EXPECT_FALSE(World.CaterpillarList.empty());
+  EXPECT_FALSE(World.JellyfishList.empty());
+  const std::uint64_t warmed = WorldDigest(ReadWorld());
   PassAfter(populated, Second / 60);
   EXPECT_EQ(SwapsAtTick, (std::vector<std::int32_t>{1800}));
   populated.Stop();
@@ -225,10 +230,10 @@ TEST_F(SessionTest, PopulatedStartRunsThirtySecondsOfWorldBeforeTheFirstFrame) {
   ScreenSaverSession ordinary(RunMode::FullScreen);
   ASSERT_TRUE(ordinary.Start(GlSetupResult::ContextCurrent, Width, Height));
   unsetenv(ScreenSaverSession::SeedVariable);
-  EXPECT_EQ(FrameCounter, 0);
-  EXPECT_TRUE(CaterpillarList.empty());
+  EXPECT_EQ(World.FrameCounter, 0);
+  EXPECT_TRUE(World.CaterpillarList.empty());
   for (int tick = 0; tick < 1800; ++tick) WorldTick();
-  EXPECT_EQ(WorldDigest(), warmed);
+  EXPECT_EQ(WorldDigest(ReadWorld()), warmed);
   ordinary.Stop();
 }
 
@@ -284,7 +289,7 @@ TEST_F(SessionTest, DeactivationStopsDrawingAndIsPassedOnOnlyAfterAStart) {
   EXPECT_EQ(deactivations, 1);
   PassAfter(session, Second / 60);
   EXPECT_TRUE(SwapsAtTick.empty()) << "drew after losing activation";
-  EXPECT_EQ(FrameCounter, 1) << "the world goes on until the window closes";
+  EXPECT_EQ(World.FrameCounter, 1) << "the world goes on until the window closes";
   session.Stop();
 }
 
@@ -336,7 +341,7 @@ TEST_P(SessionPacingTest, FramesFollowTheDisplayAndTicksTheClock) {
   RunUntil(session, 2 * Second);
 
   EXPECT_NEAR(SwapsFrom(Second), c.ExpectedHz, 1) << "frames in the second second";
-  EXPECT_NEAR(FrameCounter, 2 * ScreenSaverSession::TicksPerSecond, 2) << "ticks in two seconds";
+  EXPECT_NEAR(World.FrameCounter, 2 * ScreenSaverSession::TicksPerSecond, 2) << "ticks in two seconds";
   EXPECT_EQ(!Idles.empty(), c.ExpectIdles);
   const double hz = c.Display.RefreshHz > 0 ? c.Display.RefreshHz : 60;
   const std::int64_t refreshesPerFrame = c.FewerInSoftware ? 2 : 1;
@@ -393,7 +398,7 @@ TEST_F(SessionTest, FramesFollowTheRefreshRateAfterTheMonitorsChange) {
 // The sea floor's heights: a world's fingerprint, fixed by its seed at the start.
 std::vector<double> FloorHeights() {
   std::vector<double> heights;
-  for (const auto& row : FloorMesh->Cells) {
+  for (const auto& row : World.FloorMesh->Cells) {
     for (const auto& cell : row) heights.push_back(cell.Height);
   }
   return heights;
@@ -413,7 +418,8 @@ std::vector<double> FloorOfSession(const char* seedVariable) {
 // Benchmarks set a seed to see the same world in every run; anything but a whole number leaves
 // the clock to seed it, so two runs differ.
 TEST_F(SessionTest, SeedFromTheEnvironmentOnlyWhenItIsAWholeNumber) {
-  StartRenderer({Width, Height, 2024, nullptr});
+  StartWorld(2024);
+  StartRenderer({Width, Height, {nullptr, FindInResourceTable}}, ReadWorld());
   const std::vector<double> seed2024 = FloorHeights();
   StopRenderer();
   EXPECT_EQ(FloorOfSession("2024"), seed2024);

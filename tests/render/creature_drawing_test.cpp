@@ -12,7 +12,8 @@
 #include "render/materials.h"
 #include "render/renderer.h"
 #include "render/spine_cache.h"
-#include "world/world_state.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -34,16 +35,16 @@ TWaz& AddSpinyCaterpillar() {
     s.SpineLength = 3 + i % 5;
   }
   c->JawAngle = 70;
-  CaterpillarList.push_back(std::move(c));
-  return *CaterpillarList.back();
+  World.CaterpillarList.push_back(std::move(c));
+  return *World.CaterpillarList.back();
 }
 
 void LitQuietScene() {
-  ShowFloor = true;
-  ShowSurface = false;
-  CameraEye = {0, 0, 0, 0};
-  CameraLookAt = {0, 0, -100, 0};
-  WaterColour = {0.7f, 0.7f, 0.8f, 0};
+  World.ShowFloor = true;
+  World.ShowSurface = false;
+  World.CameraEye = {0, 0, 0, 0};
+  World.CameraLookAt = {0, 0, -100, 0};
+  World.WaterColour = {0.7f, 0.7f, 0.8f, 0};
 }
 
 int PixelsThatDiffer(const TRgbImage& a, const TRgbImage& b) {
@@ -78,14 +79,14 @@ TEST_F(GlTest, SpineListsAreReusedAcrossFramesAndNotMadeForDyingCaterpillars) {
   StartWorld(32, Quiet);
   LitQuietScene();
   TWaz& c = AddSpinyCaterpillar();
-  RenderFrame();
+  RenderFrame(ReadWorld());
   const int afterFirst = CachedSpineCount();
-  RenderFrame();
+  RenderFrame(ReadWorld());
   EXPECT_EQ(CachedSpineCount(), afterFirst) << "the same sizes compiled again";
 
   c.DyingCounter = 1;
   for (TWazSegment& s : c.Segments) s.Radius += 0.25;
-  RenderFrame();
+  RenderFrame(ReadWorld());
   EXPECT_EQ(CachedSpineCount(), afterFirst) << "a dying caterpillar's sizes were cached";
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -109,18 +110,18 @@ TEST_F(GlTest, HairTubesLookLikeGluCylindersOfTheirLength) {
   bell->Hairs[0].Points.push_back(bell->Hairs[0].Points.back());  // a link of length 0
   const TVector4f colour = bell->Colour;
   const std::vector<TWlosPoint> points = bell->Hairs[0].Points;
-  JellyfishList.push_back(std::move(bell));
+  World.JellyfishList.push_back(std::move(bell));
   const TRgbImage listed = RenderPicture();
   ASSERT_GT(PixelsThatDiffer(listed, empty), 50) << "the hairs should show";
 
   // The same frame again, with the hairs drawn by hand straight from GLU, through a quadric set
   // up as the renderer sets up its own.
-  JellyfishList.clear();
+  World.JellyfishList.clear();
   GLUquadric* quadric = gluNewQuadric();
   gluQuadricTexture(quadric, GL_TRUE);
   gluQuadricOrientation(quadric, GLU_OUTSIDE);
   for (int f = 0; f < 2; ++f) {
-    RenderFrame();
+    RenderFrame(ReadWorld());
     glEnable(GL_BLEND);
     SetMaterialSpecular(colour, TVector4f{1, 1, 1, 1}, 110);
     for (std::size_t k = 1; k < points.size(); ++k) {

@@ -14,8 +14,8 @@
 #include "render/hidden_backs.h"
 #include "render/renderer.h"
 #include "render/view_volume.h"
-#include "world/world_state.h"
-#include "world/world_tick.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ const std::vector<std::pair<std::string, std::int32_t>> Quiet = {
 // The camera at the origin looking down -z: at z = -100 the view reaches about 83 to either
 // side and 47 up and down.
 void QuietScene() {
-  ShowFloor = true;
-  ShowSurface = false;
-  CameraEye = {0, 0, 0, 0};
-  CameraLookAt = {0, 0, -100, 0};
-  WaterColour = {0.7f, 0.7f, 0.8f, 0};
-  for (TLightShaft& shaft : LightShafts) shaft.Colour = {0, 0, 0, 0};
+  World.ShowFloor = true;
+  World.ShowSurface = false;
+  World.CameraEye = {0, 0, 0, 0};
+  World.CameraLookAt = {0, 0, -100, 0};
+  World.WaterColour = {0.7f, 0.7f, 0.8f, 0};
+  for (TLightShaft& shaft : World.LightShafts) shaft.Colour = {0, 0, 0, 0};
 }
 
 // Spiny segments just beyond the right edge whose spines reach back into the view.
@@ -51,7 +51,7 @@ void SpinesAcrossTheRightEdge() {
     s.SpineWidth = 1;
     s.SpineLength = 14;
   }
-  CaterpillarList.push_back(std::move(c));
+  World.CaterpillarList.push_back(std::move(c));
   // A second one well in view, so that the first is not the last caterpillar drawn.
   auto d = std::make_unique<TWaz>();
   d->Segments.resize(3);
@@ -61,7 +61,7 @@ void SpinesAcrossTheRightEdge() {
     d->Segments[i].Radius = 2;
     d->Segments[i].Colour = {0.2f, 0.5f, 0.2f, 1};
   }
-  CaterpillarList.push_back(std::move(d));
+  World.CaterpillarList.push_back(std::move(d));
 }
 
 std::unique_ptr<TRobak> Jellyfish(TJellyfishKind kind, double x, double y, double z, double size) {
@@ -88,10 +88,10 @@ void BodiesAndHairsAcrossEdges() {
     // From behind the camera into the view: the middle of this hair is out of sight.
     hanging->Hairs[1].Points.push_back({-4.0, -3.0, 60.0 - 11 * k, 1});
   }
-  JellyfishList.push_back(std::move(hanging));
-  JellyfishList.push_back(Jellyfish(TJellyfishKind::Bell, 10, 56, -100, 6));
-  JellyfishList.push_back(Jellyfish(TJellyfishKind::Spindle, -92, 0, -100, 8));
-  JellyfishList.push_back(Jellyfish(TJellyfishKind::Spindle, 0, -10, -60, 2));  // the last one, in view
+  World.JellyfishList.push_back(std::move(hanging));
+  World.JellyfishList.push_back(Jellyfish(TJellyfishKind::Bell, 10, 56, -100, 6));
+  World.JellyfishList.push_back(Jellyfish(TJellyfishKind::Spindle, -92, 0, -100, 8));
+  World.JellyfishList.push_back(Jellyfish(TJellyfishKind::Spindle, 0, -10, -60, 2));  // the last one, in view
 }
 
 // Bubbles along the top edge, centres outside, corners inside.
@@ -104,20 +104,20 @@ void BubblesAcrossTheTopEdge() {
     p.Size = 6;
     p.Angle = i * 30.0;
     p.Colour = {0.9f, 0.9f, 1.0f, 0.8f};
-    ParticleList.push_back(p);
+    World.ParticleList.push_back(p);
   }
 }
 
 // A lit shaft high above the view whose far end reaches down into it, and one behind the
 // camera shining away.
 void ConesFromOutside() {
-  TLightShaft& down = LightShafts[0];
+  TLightShaft& down = World.LightShafts[0];
   down.Position = {20, 290, -150, 1};
   down.Direction = {0, -1, 0, 1};
   down.Length = 249;
   down.ConeRadius = 40;
   down.Colour = {0.9f, 0.6f, 0.3f, 0.3f};
-  TLightShaft& away = LightShafts[1];
+  TLightShaft& away = World.LightShafts[1];
   away.Position = {0, 0, 50, 1};
   away.Direction = {0, 0, 1, 1};
   away.Length = 100;

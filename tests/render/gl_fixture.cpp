@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "offscreen_context.h"
+#include "render/embedded_resources.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
@@ -44,13 +45,14 @@ void GlTest::StartWorld(std::uint64_t seed,
   }
   Failures.clear();
   StopRenderer();
-  StartRenderer({TestWidth, TestHeight, seed, RecordFailure});
+  ::StartWorld(seed);
+  StartRenderer({TestWidth, TestHeight, {RecordFailure, FindInResourceTable}}, ReadWorld());
   ASSERT_TRUE(Failures.empty()) << Failures.front().second << ": " << Failures.front().first;
 }
 
 TRgbImage GlTest::RenderPicture() {
-  RenderFrame();
-  RenderFrame();
+  RenderFrame(ReadWorld());
+  RenderFrame(ReadWorld());
   return ReadFramePixels(TestWidth, TestHeight);
 }
 

@@ -10,6 +10,14 @@
 #include <vector>
 
 #include "frame_pixels.h"
+#include "world/camera.h"
+#include "world/caterpillar.h"
+#include "world/jellyfish.h"
+#include "world/light_shafts.h"
+#include "world/particles.h"
+#include "world/sea_floor_mesh.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 constexpr int TestWidth = 320;
 constexpr int TestHeight = 180;

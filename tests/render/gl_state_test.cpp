@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "gl_fixture.h"
-#include "world/world_tick.h"
 #include "render/caterpillar_drawing.h"
 #include "render/display_lists.h"
 #include "render/frame_composition.h"
@@ -22,7 +21,8 @@
 #include "render/render_state.h"
 #include "render/renderer.h"
 #include "render/vertex_batch.h"
-#include "world/world_state.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void AddCaterpillarInView() {
     s.SpineWidth = 1;
     s.SpineLength = 3;
   }
-  CaterpillarList.push_back(std::move(c));
+  World.CaterpillarList.push_back(std::move(c));
 }
 
 void AddParticles() {
@@ -134,13 +134,18 @@ void AddParticles() {
     p.Size = 4;
     p.Angle = i * 20.0;  // 0 for the first: the unturned path too
     p.Colour = {0.9f, 0.9f, 1.0f, 0.7f};
-    ParticleList.push_back(p);
+    World.ParticleList.push_back(p);
   }
 }
 
 void LightShaftsUp() {
-  for (TLightShaft& s : LightShafts) s.Colour = {1, 0.5f, 0.2f, 0.3f};
+  for (TLightShaft& s : World.LightShafts) s.Colour = {1, 0.5f, 0.2f, 0.3f};
 }
+
+// The passes over the world as it stands.
+void DrawWorldParticles() { DrawParticles(ReadWorld().ParticleList); }
+void DrawWorldLightShafts() { DrawLightShafts(ReadWorld().LightShafts); }
+void DrawWorldCaterpillars() { DrawCaterpillars(ReadWorld().CaterpillarList); }
 
 struct TPassCase {
   const char* Name;
@@ -188,8 +193,8 @@ TEST_F(GlTest, InitGLSetsTheFixedState) {
 TEST_F(GlTest, FrameSetupEnablesSevenLitShaftLightsAndClearsToLastWaterColour) {
   StartWorld(8);
   LightShaftsUp();
-  WaterColour = {0.2f, 0.4f, 0.6f, 0.9f};
-  RenderFrame();
+  World.WaterColour = {0.2f, 0.4f, 0.6f, 0.9f};
+  RenderFrame(ReadWorld());
   for (int i = 0; i < 7; ++i) EXPECT_TRUE(glIsEnabled(GL_LIGHT0 + i)) << "light " << i;
   EXPECT_FALSE(glIsEnabled(GL_LIGHT7));
   GLfloat clear[4], fog[4], ambient[4];
@@ -223,19 +228,19 @@ TEST_F(GlTest, LitShaftsHoldTheLowestLightsInShaftOrder) {
   };
   const TVector4f faint{0, 0, 0, 1e-7f}, orange{0.5f, 0.25f, 0.125f, 0.3f},
       blue{0.25f, 0.5f, 1, 0.3f};
-  for (TLightShaft& shaft : LightShafts) shaft.Colour = {0, 0, 0, 0};
-  LightShafts[2].Colour = faint;  // not quite dark: it still lights
-  LightShafts[4].Colour = orange;
-  RenderFrame();
+  for (TLightShaft& shaft : World.LightShafts) shaft.Colour = {0, 0, 0, 0};
+  World.LightShafts[2].Colour = faint;  // not quite dark: it still lights
+  World.LightShafts[4].Colour = orange;
+  RenderFrame(ReadWorld());
   expectLights({faint, orange}, "shafts 2 and 4 lit");
-  LightShafts[0].Colour = blue;
-  RenderFrame();
+  World.LightShafts[0].Colour = blue;
+  RenderFrame(ReadWorld());
   expectLights({blue, faint, orange}, "shaft 0 lit too");
-  LightShafts[0].Colour = {0, 0, 0, 0};
-  RenderFrame();
+  World.LightShafts[0].Colour = {0, 0, 0, 0};
+  RenderFrame(ReadWorld());
   expectLights({faint, orange}, "shaft 0 dark again");
-  for (TLightShaft& shaft : LightShafts) shaft.Colour = {0, 0, 0, 0};
-  RenderFrame();
+  for (TLightShaft& shaft : World.LightShafts) shaft.Colour = {0, 0, 0, 0};
+  RenderFrame(ReadWorld());
   expectLights({}, "every shaft dark");
   ExpectCleanGl();
 }
@@ -245,7 +250,7 @@ TEST_P(TranslucentPassTest, RestoresEveryStateItChanges) {
   if (GetParam().Populate) GetParam().Populate();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
-  SetupFrame();
+  SetupFrame(ReadWorld());
   // A current vertex no pass would leave, so that one it left would show.
   glNormal3f(0.125f, -0.25f, 0.5f);
   glTexCoord4f(0.375f, 0.625f, 0.5f, 2);
@@ -256,7 +261,7 @@ TEST_P(TranslucentPassTest, RestoresEveryStateItChanges) {
   GetParam().Draw();
 
   TPassState after = CapturePassState();
-  if (!GetParam().KeepsCurrentVertex && !CaterpillarList.empty()) after.Current = before.Current;
+  if (!GetParam().KeepsCurrentVertex && !World.CaterpillarList.empty()) after.Current = before.Current;
   EXPECT_EQ(after, before);
   EXPECT_EQ(after.Arrays, (TClientArrays{false, false, false, false}));
   EXPECT_TRUE(after.Fog);
@@ -269,12 +274,12 @@ TEST_P(TranslucentPassTest, RestoresEveryStateItChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Passes, TranslucentPassTest,
-    ::testing::Values(TPassCase{"ParticlesEmpty", DrawParticles, nullptr},
-                      TPassCase{"Particles", DrawParticles, AddParticles},
-                      TPassCase{"LightShaftsDark", DrawLightShafts, nullptr},
-                      TPassCase{"LightShaftsLit", DrawLightShafts, LightShaftsUp},
-                      TPassCase{"CaterpillarsEmpty", DrawCaterpillars, nullptr},
-                      TPassCase{"Caterpillars", DrawCaterpillars, AddCaterpillarInView, false}),
+    ::testing::Values(TPassCase{"ParticlesEmpty", DrawWorldParticles, nullptr},
+                      TPassCase{"Particles", DrawWorldParticles, AddParticles},
+                      TPassCase{"LightShaftsDark", DrawWorldLightShafts, nullptr},
+                      TPassCase{"LightShaftsLit", DrawWorldLightShafts, LightShaftsUp},
+                      TPassCase{"CaterpillarsEmpty", DrawWorldCaterpillars, nullptr},
+                      TPassCase{"Caterpillars", DrawWorldCaterpillars, AddCaterpillarInView, false}),
     [](const ::testing::TestParamInfo<TPassCase>& info) { return info.param.Name; });
 
 // A batch stands for the shapes drawn one by one with GLU: after it, GL must hold what the last
@@ -332,12 +337,12 @@ TEST_F(GlTest, JellyfishPassLeavesBlendingOffAndTheMatrixStackBalanced) {
     j->Size = 4;
     if (kind == TJellyfishKind::Bell && j->Hairs.empty())
       j->Hairs.push_back(TWlos{{{0, 0, -60, 0}, {0, -5, -60, 5}}});
-    JellyfishList.push_back(std::move(j));
+    World.JellyfishList.push_back(std::move(j));
   }
   glLoadIdentity();
-  SetupFrame();
+  SetupFrame(ReadWorld());
   const GLint depth = GetInt(GL_MODELVIEW_STACK_DEPTH);
-  DrawJellyfishes();
+  DrawJellyfishes(ReadWorld().JellyfishList);
   EXPECT_EQ(CaptureClientArrays(), (TClientArrays{false, false, false, false}));
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
@@ -349,10 +354,10 @@ TEST_F(GlTest, JellyfishPassLeavesBlendingOffAndTheMatrixStackBalanced) {
 TEST_F(GlTest, FullFramesOfABusyWorldLeaveNoErrorsOrStackedState) {
   StartWorld(5, {{"MaxWezy", 10}, {"MaxDlWezy", 300}, {"MaxRobakow", 100}, {"DymCoKtory", 10}});
   for (int t = 0; t < 3000; ++t) WorldTick();
-  ASSERT_FALSE(CaterpillarList.empty());
-  ASSERT_FALSE(JellyfishList.empty());
+  ASSERT_FALSE(World.CaterpillarList.empty());
+  ASSERT_FALSE(World.JellyfishList.empty());
   for (int f = 0; f < 3; ++f) {
-    RenderFrame();
+    RenderFrame(ReadWorld());
     WorldTick();
   }
   EXPECT_EQ(GetInt(GL_MATRIX_MODE), GL_MODELVIEW);

@@ -19,7 +19,6 @@
 
 #include "frame_pixels.h"
 #include "gl_fixture.h"
-#include "world/world_tick.h"
 #include "render/hidden_backs.h"
 #include "render/quadric_geometry.h"
 #include "render/renderer.h"

@@ -9,7 +9,8 @@
 
 #include "gl_fixture.h"
 #include "render/renderer.h"
-#include "world/world_state.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void Place(TThing thing, float distance) {
   switch (thing) {
     case TThing::Glow: {
       // Its light shines straight up in a narrow cone and so lights nothing else here.
-      TLightShaft& shaft = LightShafts[0];
+      TLightShaft& shaft = World.LightShafts[0];
       shaft.Position = {0, 0, -distance, 1};
       shaft.Direction = {0, 1, 0, 1};
       shaft.Colour = {0.6f, 0.6f, 0.2f, 0.6f};
@@ -52,7 +53,7 @@ void Place(TThing thing, float distance) {
         s.Specular = {0, 0, 0, 0};
         s.SpineCount = 0;
       }
-      CaterpillarList.push_back(std::move(c));
+      World.CaterpillarList.push_back(std::move(c));
       break;
     }
     case TThing::Jellyfish: {
@@ -64,7 +65,7 @@ void Place(TThing thing, float distance) {
       j->Pitch = 90, j->Yaw = 0;  // the bell's open side toward the camera
       j->Pulse = 53;              // about its widest
       j->Colour = {0.1f, 0.1f, 1, 0.5f};  // deep blue, so it stands out from the grey water
-      JellyfishList.push_back(std::move(j));
+      World.JellyfishList.push_back(std::move(j));
       break;
     }
     case TThing::Bubble: {
@@ -73,8 +74,7 @@ void Place(TThing thing, float distance) {
       p.Size = 14;
       p.Life = 0.43;
       p.Colour = {0.9f, 0.9f, 1.0f, 0.43f};
-      p.TextureSlot = TTextureSlot::Babel;
-      ParticleList.push_back(p);
+      World.ParticleList.push_back(p);
       break;
     }
   }
@@ -90,11 +90,11 @@ class PassOrder : public GlTest {
   // The picture of the given things alone in grey water, lit by it, seen level along -z.
   static TRgbImage PictureOf(std::initializer_list<TPlaced> things) {
     ClearCreatures();
-    for (TLightShaft& l : LightShafts) l.Colour = {0, 0, 0, 0};
-    ShowFloor = ShowSurface = false;
-    CameraEye = {0, 0, 0, 0};
-    CameraLookAt = {0, 0, -100, 0};
-    WaterColour = {0.5f, 0.5f, 0.5f, 0};
+    for (TLightShaft& l : World.LightShafts) l.Colour = {0, 0, 0, 0};
+    World.ShowFloor = World.ShowSurface = false;
+    World.CameraEye = {0, 0, 0, 0};
+    World.CameraLookAt = {0, 0, -100, 0};
+    World.WaterColour = {0.5f, 0.5f, 0.5f, 0};
     for (const TPlaced& p : things) Place(p.Thing, p.Distance);
     return RenderPicture();
   }

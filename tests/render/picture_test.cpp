@@ -5,7 +5,8 @@
 
 #include "gl_fixture.h"
 #include "render/renderer.h"
-#include "world/world_state.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ constexpr int Bottom = TestHeight - 1;
 // A quiet world: no creatures spawn, no bubbles rise, the shafts stay dark, the camera looks
 // level along -z from the middle of the box, and the water has a known colour.
 void QuietScene(bool floor, bool surface) {
-  ShowFloor = floor;
-  ShowSurface = surface;
-  CameraEye = {0, 0, 0, 0};
-  CameraLookAt = {0, 0, -100, 0};
-  WaterColour = {float(Water.r), float(Water.g), float(Water.b), 0};
+  World.ShowFloor = floor;
+  World.ShowSurface = surface;
+  World.CameraEye = {0, 0, 0, 0};
+  World.CameraLookAt = {0, 0, -100, 0};
+  World.WaterColour = {float(Water.r), float(Water.g), float(Water.b), 0};
 }
 
 const std::vector<std::pair<std::string, std::int32_t>> Quiet = {
@@ -88,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest,
 TEST_F(GlTest, TheFirstFrameIsClearedToBlackTheNextToTheWaterColour) {
   StartWorld(22, Quiet);
   QuietScene(true, false);
-  RenderFrame();
+  RenderFrame(ReadWorld());
   const TRgbImage first = ReadFramePixels(TestWidth, TestHeight);
   EXPECT_TRUE(PixelNear(first, TestWidth / 2, Top, {0, 0, 0}, 0));
-  RenderFrame();
+  RenderFrame(ReadWorld());
   const TRgbImage second = ReadFramePixels(TestWidth, TestHeight);
   EXPECT_TRUE(PixelNear(second, TestWidth / 2, Top, Water, Tolerance));
 }
@@ -101,7 +102,7 @@ TEST_F(GlTest, TheFirstFrameIsClearedToBlackTheNextToTheWaterColour) {
 TEST_F(GlTest, ACaterpillarCloseToTheCameraShowsItsBodyColour) {
   StartWorld(23, Quiet);
   QuietScene(true, false);
-  WaterColour = {0.9f, 0.9f, 0.9f, 0};
+  World.WaterColour = {0.9f, 0.9f, 0.9f, 0};
   auto c = std::make_unique<TWaz>();
   const double n = static_cast<double>(c->Segments.size());
   for (std::size_t i = 0; i < c->Segments.size(); ++i) {
@@ -114,7 +115,7 @@ TEST_F(GlTest, ACaterpillarCloseToTheCameraShowsItsBodyColour) {
     s.Specular = {0, 0, 0, 0};
     s.SpineCount = 0;
   }
-  CaterpillarList.push_back(std::move(c));
+  World.CaterpillarList.push_back(std::move(c));
   const TRgbImage picture = RenderPicture();
 
   int red = 0;
@@ -134,11 +135,11 @@ TEST_F(GlTest, ACaterpillarCloseToTheCameraShowsItsBodyColour) {
 TEST_F(GlTest, ALitShaftBrightensAndNeverDarkens) {
   StartWorld(24, Quiet);
   QuietScene(true, false);
-  WaterColour = {0.8f, 0.8f, 0.8f, 0};
-  CameraLookAt = {0, -60, -100, 0};
+  World.WaterColour = {0.8f, 0.8f, 0.8f, 0};
+  World.CameraLookAt = {0, -60, -100, 0};
   const TRgbImage dark = RenderPicture();
 
-  TLightShaft& shaft = LightShafts[0];
+  TLightShaft& shaft = World.LightShafts[0];
   shaft.Position = {0, 0, -150, 1};
   shaft.Direction = {0, -1, 0, 1};
   shaft.Colour = {0.5f, 0.5f, 0.5f, 0.5f};
@@ -163,12 +164,12 @@ TEST_F(GlTest, DarkShaftsAddNothing) {
   StartWorld(25, Quiet);
   QuietScene(true, true);
   const TRgbImage before = RenderPicture();
-  for (std::size_t i = 0; i < LightShafts.size(); ++i) {
-    LightShafts[i].Position = {float(i) * 10 - 30, 0, -80, 1};
-    LightShafts[i].Direction = {0, -1, 0, 1};
-    LightShafts[i].Length = 100;
-    LightShafts[i].ConeRadius = 30;
-    ASSERT_EQ(LightShafts[i].Colour.w, 0) << "shafts start dark";
+  for (std::size_t i = 0; i < World.LightShafts.size(); ++i) {
+    World.LightShafts[i].Position = {float(i) * 10 - 30, 0, -80, 1};
+    World.LightShafts[i].Direction = {0, -1, 0, 1};
+    World.LightShafts[i].Length = 100;
+    World.LightShafts[i].ConeRadius = 30;
+    ASSERT_EQ(World.LightShafts[i].Colour.w, 0) << "shafts start dark";
   }
   const TRgbImage after = RenderPicture();
   EXPECT_EQ(after.Pixels, before.Pixels);

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "gl_fixture.h"
-#include "world/world_tick.h"
 
 namespace {
 
 // A frame every tenth tick: enough for the caches to fill, and to forget once.
 void FramesAndTicks(int ticks) {
   for (int t = 0; t < ticks; ++t) {
-    if (t % 10 == 0) RenderFrame();
+    if (t % 10 == 0) RenderFrame(ReadWorld());
     WorldTick();
   }
 }
@@ -62,10 +61,10 @@ TEST_F(GlTest, EveryFrameDrawsAtTheLatestSize) {
   ResizeRenderer(100, 60);
   EXPECT_EQ(Viewport(), (std::vector<GLint>{0, 0, 100, 60}));
   glViewport(0, 0, 5, 5);  // as if someone else had drawn in between
-  RenderFrame();
+  RenderFrame(ReadWorld());
   EXPECT_EQ(Viewport(), (std::vector<GLint>{0, 0, 100, 60}));
   ResizeRenderer(120, 0);  // a window folded flat still gets a drawable area
-  RenderFrame();
+  RenderFrame(ReadWorld());
   EXPECT_EQ(Viewport(), (std::vector<GLint>{0, 0, 120, 1}));
   ResizeRenderer(TestWidth, TestHeight);
 }

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "gl_fixture.h"
-#include "render/frame_composition.h"
+#include "render/camera_basis.h"
 #include "render/projection.h"
-#include "world/world_state.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ double Dot(TVector3f a, TVector3f b) { return double(a.x) * b.x + double(a.y) * 
 
 TEST_P(ViewAxesTest, AreUnitPerpendicularAndFaceTheEye) {
   StartWorld(4);
-  CameraEye = GetParam().Eye;
-  CameraLookAt = GetParam().LookAt;
+  World.CameraEye = GetParam().Eye;
+  World.CameraLookAt = GetParam().LookAt;
   SetProjection(TestWidth, TestHeight);
-  ApplyCamera();
+  ApplyCamera(World.CameraEye, World.CameraLookAt);
 
   EXPECT_NEAR(Dot(ViewRight, ViewRight), 1, 1e-5);
   EXPECT_NEAR(Dot(ViewUp, ViewUp), 1, 1e-5);
@@ -36,8 +37,8 @@ TEST_P(ViewAxesTest, AreUnitPerpendicularAndFaceTheEye) {
   const TVector3f cross{ViewRight.y * ViewUp.z - ViewRight.z * ViewUp.y,
                         ViewRight.z * ViewUp.x - ViewRight.x * ViewUp.z,
                         ViewRight.x * ViewUp.y - ViewRight.y * ViewUp.x};
-  const TVector3f toEye{CameraEye.x - CameraLookAt.x, CameraEye.y - CameraLookAt.y,
-                        CameraEye.z - CameraLookAt.z};
+  const TVector3f toEye{World.CameraEye.x - World.CameraLookAt.x, World.CameraEye.y - World.CameraLookAt.y,
+                        World.CameraEye.z - World.CameraLookAt.z};
   EXPECT_NEAR(Dot(cross, toEye) / std::sqrt(Dot(toEye, toEye)), 1, 1e-5)
       << "right x up must point from the look-at point to the eye";
   // Right stays level: the camera never rolls.

@@ -13,7 +13,7 @@
 namespace {
 
 TTextureImage LoadPicture(const char* name) {
-  const EmbeddedResource* resource = FindEmbeddedResource("TGA", name);
+  const EmbeddedResource* resource = FindInResourceTable("TGA", name);
   if (!resource) {
     ADD_FAILURE() << name << " is not built in";
     return {};
@@ -65,21 +65,21 @@ const PictureShape Pictures[] = {
 };
 
 TEST(EmbeddedResourcesTest, FindsNamesAndTypeWithoutRegardToCase) {
-  const EmbeddedResource* stored = FindEmbeddedResource("TGA", "SWIATLO");
+  const EmbeddedResource* stored = FindInResourceTable("TGA", "SWIATLO");
   ASSERT_NE(stored, nullptr);
-  EXPECT_EQ(FindEmbeddedResource("TGA", "swiatlo"), stored);
-  EXPECT_EQ(FindEmbeddedResource("tga", "SwIaTlO"), stored);
-  EXPECT_EQ(FindEmbeddedResource("TGA", "swiat"), nullptr);
-  EXPECT_EQ(FindEmbeddedResource("TGA", "swiatlo2"), nullptr);
-  EXPECT_EQ(FindEmbeddedResource("BMP", "swiatlo"), nullptr);
-  EXPECT_EQ(FindEmbeddedResource("TGA", ""), nullptr);
+  EXPECT_EQ(FindInResourceTable("TGA", "swiatlo"), stored);
+  EXPECT_EQ(FindInResourceTable("tga", "SwIaTlO"), stored);
+  EXPECT_EQ(FindInResourceTable("TGA", "swiat"), nullptr);
+  EXPECT_EQ(FindInResourceTable("TGA", "swiatlo2"), nullptr);
+  EXPECT_EQ(FindInResourceTable("BMP", "swiatlo"), nullptr);
+  EXPECT_EQ(FindInResourceTable("TGA", ""), nullptr);
 }
 
 // Type 2, no image ID, no colour map, origin lower left, 8 alpha bits in the 32-bit ones, and
 // nothing but pixels after the header.
 TEST(EmbeddedPicturesTest, AreUncompressedTgaFilesOfTheirSizeAndDepth) {
   for (const PictureShape& shape : Pictures) {
-    const EmbeddedResource* resource = FindEmbeddedResource("TGA", shape.Name);
+    const EmbeddedResource* resource = FindInResourceTable("TGA", shape.Name);
     ASSERT_NE(resource, nullptr) << shape.Name;
     ASSERT_GE(resource->Size, 18U) << shape.Name;
     const std::uint8_t* h = resource->Data;

@@ -20,6 +20,9 @@ std::vector<std::pair<std::string, std::string>> Boxes;  // text, caption
 
 void RecordBox(const std::string& text, const std::string& caption) { Boxes.emplace_back(text, caption); }
 
+// The pictures compiled into the program; failures are recorded in Boxes.
+const RendererImports Host{RecordBox, FindInResourceTable};
+
 class TextureLoaderTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -94,7 +97,7 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
                         {Tlo, "tlo", 512, GL_RGB, 9},          {Syf, "syf", 128, GL_RGBA, 7},
                         {Waz, "waz", 512, GL_RGB, 9},          {Babel, "babel", 128, GL_RGBA, 7}};
   for (const Slot& slot : slots) {
-    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, 0, RecordBox)) << slot.Name;
+    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, 0, Host)) << slot.Name;
     const GLuint id = TextureIds[static_cast<int>(slot.Number)];
     EXPECT_EQ(BoundTexture(), static_cast<GLint>(id)) << slot.Name;
     EXPECT_EQ(LevelParameter(0, GL_TEXTURE_WIDTH), slot.Size) << slot.Name;
@@ -108,7 +111,7 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
     EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR) << slot.Name;
 
     // Level 0 holds exactly the decoded pixels, red first.
-    const EmbeddedResource* resource = FindEmbeddedResource("TGA", slot.Name);
+    const EmbeddedResource* resource = FindInResourceTable("TGA", slot.Name);
     const TgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
     std::vector<std::uint8_t> uploaded(decoded.Image.Pixels.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -121,7 +124,7 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
 
 TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
   glBindTexture(GL_TEXTURE_2D, TextureIds[2]);
-  EXPECT_FALSE(LoadTexture(TTextureSlot{7}, "morze", 0, RecordBox));
+  EXPECT_FALSE(LoadTexture(TTextureSlot{7}, "morze", 0, Host));
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Could not open texture file", "ERROR"}, {"Nie wczytano textury\r\nmorze", "ERROR"}};
   EXPECT_EQ(Boxes, expected);
@@ -131,7 +134,7 @@ TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
 }
 
 TEST_F(TextureLoaderTest, SphereMapModeSetsLinearFilteringDecalAndSphereMapping) {
-  ASSERT_TRUE(LoadTexture(TTextureSlot{6}, "SYF", 1, RecordBox));
+  ASSERT_TRUE(LoadTexture(TTextureSlot{6}, "SYF", 1, Host));
   GLint minFilter = 0;
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
   EXPECT_EQ(minFilter, GL_LINEAR);

@@ -9,13 +9,13 @@ TEST_F(Camera, WatchEndsWhenTheSubjectIsGone) {
   // No caterpillars and no jellyfish: whatever the watch, its subject index names nothing.
   using enum TCameraMode;
   for (TCameraMode mode : {HeadWatch, TailRide, JellyfishWatch}) {
-    CameraMode = mode;
-    CameraSubject = 0;
-    CameraTimer = 100;
+    World.CameraMode = mode;
+    World.CameraSubject = 0;
+    World.CameraTimer = 100;
     UpdateCamera();
-    EXPECT_EQ(CameraMode, TCameraMode::Roaming) << int(mode);
-    EXPECT_GE(CameraTimer, 300);
-    EXPECT_LE(CameraTimer, 899);
+    EXPECT_EQ(World.CameraMode, TCameraMode::Roaming) << int(mode);
+    EXPECT_GE(World.CameraTimer, 300);
+    EXPECT_LE(World.CameraTimer, 899);
   }
 }
 
@@ -26,62 +26,62 @@ TEST_F(Camera, WatchesFollowTheirSubjectAndStopWhenItDiesOrIsEaten) {
   RandomScript noChance;
   for (int k = 0; k < 10; ++k) noChance.Int(1);
 
-  CameraMode = TCameraMode::TailRide, CameraSubject = 0, CameraTimer = 50;
+  World.CameraMode = TCameraMode::TailRide, World.CameraSubject = 0, World.CameraTimer = 50;
   {
     ScopedScript scope(noChance);
     UpdateCamera();
   }
-  EXPECT_EQ(CameraMode, TCameraMode::TailRide);
-  EXPECT_EQ(CameraEase, 40);
-  EXPECT_EQ(CameraEyeGoal.y, 44);  // above the tail
-  EXPECT_EQ(CameraLookAtGoal.x, 100);
+  EXPECT_EQ(World.CameraMode, TCameraMode::TailRide);
+  EXPECT_EQ(World.CameraEase, 40);
+  EXPECT_EQ(World.CameraEyeGoal.y, 44);  // above the tail
+  EXPECT_EQ(World.CameraLookAtGoal.x, 100);
   EXPECT_TRUE(noChance.log.empty());  // a ride draws no chance before its timer runs out
 
   c.DyingCounter = 99;
   UpdateCamera();
-  EXPECT_EQ(CameraMode, TCameraMode::Roaming);
+  EXPECT_EQ(World.CameraMode, TCameraMode::Roaming);
 
-  CameraMode = TCameraMode::JellyfishWatch, CameraSubject = 0, CameraTimer = 50;
+  World.CameraMode = TCameraMode::JellyfishWatch, World.CameraSubject = 0, World.CameraTimer = 50;
   noChance.next = 0;
   {
     ScopedScript scope(noChance);
     UpdateCamera();
   }
-  EXPECT_EQ(CameraLookAtGoal.z, 60);
+  EXPECT_EQ(World.CameraLookAtGoal.z, 60);
   j.Eaten = true;
   UpdateCamera();
-  EXPECT_EQ(CameraMode, TCameraMode::Roaming);
+  EXPECT_EQ(World.CameraMode, TCameraMode::Roaming);
 }
 
 TEST_F(Camera, EasesByOneInWeightPlusOne) {
-  CameraMode = TCameraMode::Roaming;
-  CameraTimer = 10;
-  CameraEye = TVector4f{0, 0, 0, 0};
-  CameraEyeGoal = TVector4f{351, 0, 0, 0};
+  World.CameraMode = TCameraMode::Roaming;
+  World.CameraTimer = 10;
+  World.CameraEye = TVector4f{0, 0, 0, 0};
+  World.CameraEyeGoal = TVector4f{351, 0, 0, 0};
   UpdateCamera();
-  EXPECT_FLOAT_EQ(CameraEye.x, 1);
+  EXPECT_FLOAT_EQ(World.CameraEye.x, 1);
 
   AddCaterpillar(0, 0, 0);
-  CameraMode = TCameraMode::HeadWatch, CameraSubject = 0, CameraTimer = 10;
-  CameraEye = TVector4f{0, 0, 0, 0};
-  CameraEyeGoal = TVector4f{41, 0, 0, 0};
+  World.CameraMode = TCameraMode::HeadWatch, World.CameraSubject = 0, World.CameraTimer = 10;
+  World.CameraEye = TVector4f{0, 0, 0, 0};
+  World.CameraEyeGoal = TVector4f{41, 0, 0, 0};
   RandomScript s;
   s.Int(1);
   ScopedScript scope(s);
   UpdateCamera();
-  EXPECT_FLOAT_EQ(CameraEye.x, 1);
+  EXPECT_FLOAT_EQ(World.CameraEye.x, 1);
 }
 
 TEST_F(Camera, RoamingPicksAWatchOnceItsTimerRunsOut) {
   AddCaterpillar(0, 0, 0);
-  CameraMode = TCameraMode::Roaming;
-  CameraTimer = 1;
+  World.CameraMode = TCameraMode::Roaming;
+  World.CameraTimer = 1;
   RandomScript s;
   s.Int(1).Int(0).Int(1).Int(0).Int(100);  // no new goals; a watch; ride; subject 0; timer 400
   ScopedScript scope(s);
   UpdateCamera();
   EXPECT_EQ(DrawLog(s, 0, 5), "I1000 I600 I3 I1 I600");
-  EXPECT_EQ(CameraMode, TCameraMode::TailRide);
-  EXPECT_EQ(CameraSubject, 0);
-  EXPECT_EQ(CameraTimer, 400);
+  EXPECT_EQ(World.CameraMode, TCameraMode::TailRide);
+  EXPECT_EQ(World.CameraSubject, 0);
+  EXPECT_EQ(World.CameraTimer, 400);
 }

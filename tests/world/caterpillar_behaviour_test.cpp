@@ -35,11 +35,11 @@ TEST_F(Caterpillars, TwoHuntersOnePreyTheFirstEatsAndBothRoam) {
   EXPECT_EQ(second.Mode, TCaterpillarMode::Roaming);
   EXPECT_EQ(second.Prey, nullptr);
   EXPECT_EQ(first.Prey, nullptr);
-  EXPECT_GE(ParticleList.size(), 31u);  // the catch bursts into 31 to 70 bubbles
-  EXPECT_LE(ParticleList.size(), 70u + 20u);
+  EXPECT_GE(World.ParticleList.size(), 31u);  // the catch bursts into 31 to 70 bubbles
+  EXPECT_LE(World.ParticleList.size(), 70u + 20u);
 
   UpdateJellyfishes();  // an eaten jellyfish is updated once more and removed
-  EXPECT_TRUE(JellyfishList.empty());
+  EXPECT_TRUE(World.JellyfishList.empty());
 }
 
 TEST_F(Caterpillars, NearestJellyfishSkipsEatenAndPrefersTheEarlierOfEquals) {
@@ -50,7 +50,7 @@ TEST_F(Caterpillars, NearestJellyfishSkipsEatenAndPrefersTheEarlierOfEquals) {
   EXPECT_EQ(NearestJellyfish(300, 0, 0, 0), 0);
   EXPECT_EQ(NearestJellyfish(99, 0, 0, 0), -1);
   EXPECT_EQ(NearestJellyfish(300, 0, 250, 0), 3);
-  JellyfishList[0]->Eaten = true;
+  World.JellyfishList[0]->Eaten = true;
   EXPECT_EQ(NearestJellyfish(100, 0, 0, 0), 2);  // exactly at the range still counts
 }
 
@@ -62,11 +62,11 @@ TEST_F(Caterpillars, DestroyingAPartnerSendsOnlyItsFollowersBackToRoaming) {
   a.Mode = c.Mode = TCaterpillarMode::Following;
   a.Partner = c.Partner = &b;
 
-  DeleteCaterpillar(3);  // nobody follows it
+  RemoveCreature(World.CaterpillarList, 3);  // nobody follows it
   EXPECT_EQ(a.Mode, TCaterpillarMode::Following);
   EXPECT_EQ(c.Partner, &b);
 
-  DeleteCaterpillar(1);
+  RemoveCreature(World.CaterpillarList, 1);
   EXPECT_EQ(a.Mode, TCaterpillarMode::Roaming);
   EXPECT_EQ(a.Partner, nullptr);
   EXPECT_EQ(c.Mode, TCaterpillarMode::Roaming);
@@ -81,7 +81,7 @@ TEST_F(Caterpillars, FollowerNearItsPartnerBurstsAndGlows) {
   a.Partner = &b;
   a.EyeColour.w = 0.1f;
   UpdateCaterpillar(a);
-  EXPECT_GE(ParticleList.size(), 2u);
+  EXPECT_GE(World.ParticleList.size(), 2u);
   EXPECT_FLOAT_EQ(a.EyeColour.w, static_cast<float>((5 * 0.1f + 1) / 6.0));
   EXPECT_EQ(a.TargetX, 20);
 }
@@ -153,7 +153,7 @@ TEST_F(Caterpillars, ChaseSurgesTurnsAtMostTwoDegreesAndOpensTheJaws) {
     c.Mode = TCaterpillarMode::Hunting;
     c.Prey = &prey;
     c.JawAngle = 40;
-    FrameCounter = 1000;
+    World.FrameCounter = 1000;
     RandomScript script;
     script.Int(1).Ext(0.5).Ext(0.5).Ext(0.5);  // no new intention, no jitter
     {
@@ -208,13 +208,13 @@ TEST_F(Caterpillars, DyingFadesSwellsThenBurstsAndLeavesWithoutSkippingTheNext) 
   EXPECT_EQ(static_cast<int>(dying.EyeColour.w * 1000), eyeGlowBefore);  // no behaviour while dying
   EXPECT_FALSE(dying.Finished);
 
-  ParticleList.clear();
+  World.ParticleList.clear();
   const std::int32_t lifeBehind = behind.LifeTicks;
   UpdateCaterpillars();
-  ASSERT_EQ(CaterpillarList.size(), 2u);
-  EXPECT_EQ(CaterpillarList[1].get(), &behind);
+  ASSERT_EQ(World.CaterpillarList.size(), 2u);
+  EXPECT_EQ(World.CaterpillarList[1].get(), &behind);
   EXPECT_EQ(behind.LifeTicks, lifeBehind - 1);  // updated in the same pass
-  EXPECT_GE(ParticleList.size(), 4u * 21);      // four bubbles a segment, every one let through
+  EXPECT_GE(World.ParticleList.size(), 4u * 21);      // four bubbles a segment, every one let through
 }
 
 TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
@@ -226,7 +226,7 @@ TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
   s.Int(5);
   UpdateCaterpillars();
   EXPECT_EQ(DrawLog(s, 0, 1), "I150");
-  EXPECT_TRUE(CaterpillarList.empty());
+  EXPECT_TRUE(World.CaterpillarList.empty());
 }
 
 // Both hunters come within reach in the same pass: the first in the list eats, which sends the
@@ -251,14 +251,14 @@ TEST_F(Caterpillars, TwoHuntersReachingOnePreyInOnePassMakeOneCatch) {
     if (d.isInt && d.n == 40) ++catches, burst = 31 + static_cast<std::size_t>(d.value);
   }
   EXPECT_EQ(catches, 1);
-  EXPECT_TRUE(JellyfishList.empty());
+  EXPECT_TRUE(World.JellyfishList.empty());
   for (const TWaz* c : {&first, &second}) {
     EXPECT_EQ(c->Mode, TCaterpillarMode::Roaming);
     EXPECT_EQ(c->Prey, nullptr);
   }
   // The one burst comes out at the prey.
   std::size_t atPrey = 0;
-  for (const TParticle& p : ParticleList) atPrey += std::fabs(p.X) < 2 && std::fabs(p.Y) < 2;
+  for (const TParticle& p : World.ParticleList) atPrey += std::fabs(p.X) < 2 && std::fabs(p.Y) < 2;
   EXPECT_EQ(atPrey, burst);
 }
 
@@ -279,7 +279,7 @@ TEST_F(Caterpillars, ChaseTurnsHeadingAndClimbEachByItsOwnStep) {
     c.Segments[0].VZ = -2;  // heading 0, level
     c.Mode = TCaterpillarMode::Hunting;
     c.Prey = &prey;
-    FrameCounter = 1000;
+    World.FrameCounter = 1000;
     RandomScript script;
     script.Int(1).Ext(0.5).Ext(0.5).Ext(0.5);  // no new intention, no jitter
     {
@@ -322,13 +322,13 @@ TEST_F(Caterpillars, DeathBurstTakesEachSegmentsColourAndSize) {
     UpdateCaterpillar(c);
   }
   EXPECT_TRUE(c.Finished);
-  ASSERT_EQ(ParticleList.size(), 4 * c.Segments.size());
+  ASSERT_EQ(World.ParticleList.size(), 4 * c.Segments.size());
   // Six draws of the head's steering come first, then nine for each bubble, size first.
   constexpr std::size_t Steering = 6, PerBubble = 9;
-  ASSERT_EQ(s.log.size(), Steering + PerBubble * ParticleList.size());
-  for (std::size_t k = 0; k < ParticleList.size(); ++k) {
+  ASSERT_EQ(s.log.size(), Steering + PerBubble * World.ParticleList.size());
+  for (std::size_t k = 0; k < World.ParticleList.size(); ++k) {
     const TWazSegment& seg = c.Segments[k / 4];
-    const TParticle& p = ParticleList[k];
+    const TParticle& p = World.ParticleList[k];
     const std::size_t first = Steering + PerBubble * k;
     EXPECT_DOUBLE_EQ(p.Size, (s.log[first].value * 0.6 + 0.4) * seg.Radius) << "bubble " << k;
     EXPECT_NEAR(p.X, seg.X, 0.05 * seg.Radius) << "bubble " << k;
@@ -376,7 +376,7 @@ TEST_F(Caterpillars, CatchFollowBurstAndJawsChangeExactlyAtTheirDistances) {
     UpdateBehaviour(hunter);
     EXPECT_EQ(prey.Eaten, c.Within) << "prey at " << Where(c);
     ClearCreatures();
-    ParticleList.clear();
+    World.ParticleList.clear();
   }
   for (const DistanceCase& c : AroundTheBound(30, true)) {
     TWaz& follower = AddCaterpillar(0, 0, 0);
@@ -384,14 +384,14 @@ TEST_F(Caterpillars, CatchFollowBurstAndJawsChangeExactlyAtTheirDistances) {
     follower.Mode = TCaterpillarMode::Following;
     follower.Partner = &partner;
     UpdateBehaviour(follower);
-    EXPECT_EQ(!ParticleList.empty(), c.Within) << "partner at " << Where(c);
+    EXPECT_EQ(!World.ParticleList.empty(), c.Within) << "partner at " << Where(c);
     ClearCreatures();
-    ParticleList.clear();
+    World.ParticleList.clear();
   }
 
   // From a jaw angle of 40 at tick 0, where the surge's wave stands at its middle (0.5):
   constexpr double Wide = (4 * 40 + 85) / 5.0, Closing = (15 * 40 + 10) / 16.0, Beating = 45;
-  FrameCounter = 0;
+  World.FrameCounter = 0;
   for (const TCaterpillarMode mode : {TCaterpillarMode::Hunting, TCaterpillarMode::Following}) {
     for (const auto& [bound, inside, outside] :
          {std::tuple{35.0, Wide, Closing}, std::tuple{80.0, Closing, Beating}}) {

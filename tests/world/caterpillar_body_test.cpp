@@ -98,7 +98,7 @@ TEST_F(CaterpillarBody, HeadPastAnyWallIsTurnedBackInward) {
       ClearCreatures();
       TWaz& c = AddCaterpillar(0, 0, 0, 20, 5);
       TWazSegment& head = c.Segments[0];
-      const double half = WorldHalf[w.axis];
+      const double half = HalfExtent(w.axis);
       Coordinate(head, w.axis) = w.side * (half + 1);
       Velocity(head, w.axis) = w.side * outward;
       RandomScript s = StillRoaming();
@@ -121,7 +121,7 @@ TEST_F(CaterpillarBody, RoamingTargetStopsAtEveryWallAndTurnsBack) {
     TWaz& c = AddCaterpillar(0, 0, 0, 20, 5);
     double* target[3] = {&c.TargetX, &c.TargetY, &c.TargetZ};
     double* drift[3] = {&c.TargetVX, &c.TargetVY, &c.TargetVZ};
-    const double half = WorldHalf[w.axis];
+    const double half = HalfExtent(w.axis);
     *target[w.axis] = w.side * (half - 0.25);
     *drift[w.axis] = w.side * 0.75;
     RandomScript s = StillRoaming();

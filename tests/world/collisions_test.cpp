@@ -14,7 +14,7 @@ using Collisions = QuietWorldTest;
 // per pair: the plain rule the culled pass must reproduce bit for bit.
 void CollideEveryPair(TWaz& c) {
   for (std::size_t i = 0; i < c.Segments.size(); i += 4) {
-    for (auto& other : CaterpillarList) {
+    for (auto& other : World.CaterpillarList) {
       if (other.get() == &c) continue;
       for (std::size_t j = 0; j < other->Segments.size(); j += 4) {
         TWazSegment& a = c.Segments[i];
@@ -71,7 +71,7 @@ struct Snapshot {
 
 Snapshot Take(std::size_t draws) {
   Snapshot s;
-  for (auto& c : CaterpillarList)
+  for (auto& c : World.CaterpillarList)
     for (const TWazSegment& g : c->Segments)
       s.values.insert(s.values.end(), {g.X, g.Y, g.Z, g.VX, g.VY, g.VZ});
   s.draws = draws;
@@ -83,7 +83,7 @@ Snapshot RunAll(void (*collide)(TWaz&), std::uint64_t seed, double spread) {
   RandomScript log;  // plans nothing: only counts the draws
   ScopedScript scope(log);
   SeedRandom(seed * 7 + 1);
-  for (auto& c : CaterpillarList) collide(*c);
+  for (auto& c : World.CaterpillarList) collide(*c);
   return Take(log.log.size());
 }
 

@@ -26,7 +26,7 @@ TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
     c = new TWaz();
   }
   std::unique_ptr<TWaz> owner(c);
-  EXPECT_EQ(DrawLog(s), "I360 I" + std::to_string(2 * WorldHalfY) +
+  EXPECT_EQ(DrawLog(s), "I360 I" + std::to_string(2 * World.WorldHalfY) +
                             " E E E I100 I2 I5 E I6 I7 E E I15 E E E");
   EXPECT_FALSE(s.kindMismatch);
 
@@ -34,7 +34,7 @@ TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
   const TWazSegment& head = c->Segments[0];
   EXPECT_EQ(head.X, 1600);
   EXPECT_EQ(head.Z, 0);
-  EXPECT_EQ(head.Y, 100 - WorldHalfY);
+  EXPECT_EQ(head.Y, 100 - World.WorldHalfY);
   const double m = 0.5 * 5 + 0.3;
   EXPECT_DOUBLE_EQ(head.Radius, m + 5);
   for (std::size_t i = 1; i < c->Segments.size(); ++i) {
@@ -116,7 +116,7 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
   std::unique_ptr<TRobak> owner(j);
   EXPECT_EQ(DrawLog(s), "I800 I2 I800 E I3 E E I8 I20 I20 I20 I20 I20");
   EXPECT_EQ(j->X, -300);
-  EXPECT_EQ(j->Y, WorldHalfY);
+  EXPECT_EQ(j->Y, World.WorldHalfY);
   EXPECT_EQ(j->Z, 300);
   EXPECT_EQ(j->Size, 4.5);
   EXPECT_EQ(j->Kind, TJellyfishKind::Bell);
@@ -138,7 +138,7 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
   ScopedScript scope(t);
   TRobak spindle;
   EXPECT_EQ(spindle.Kind, TJellyfishKind::Spindle);
-  EXPECT_EQ(spindle.Y, -WorldHalfY);
+  EXPECT_EQ(spindle.Y, -World.WorldHalfY);
   EXPECT_TRUE(spindle.Hairs.empty());
   EXPECT_FLOAT_EQ(spindle.Colour.x, 0.1f);
   EXPECT_EQ(t.log.size(), 7u);
@@ -153,10 +153,10 @@ TEST_F(Construction, LightShaftReset) {
       .Int(79).Int(199);                    // cutoff 89, length 249
   ScopedScript scope(s);
   ResetLightShaft(3);
-  const TLightShaft& l = LightShafts[3];
+  const TLightShaft& l = World.LightShafts[3];
   EXPECT_EQ(DrawLog(s), "I800 I2 I800 E E E E E E E I80 I200");
   EXPECT_EQ(l.Position.x, -300);
-  EXPECT_EQ(l.Position.y, -WorldHalfY);
+  EXPECT_EQ(l.Position.y, -World.WorldHalfY);
   EXPECT_EQ(l.Position.z, 100);
   EXPECT_EQ(l.Position.w, 1);
   EXPECT_EQ(l.Direction.y, 1);  // a floor light shines up
@@ -172,7 +172,7 @@ TEST_F(Construction, LightShaftReset) {
 }
 
 TEST_F(Construction, CameraGoals) {
-  WorldHalfY = 200;
+  World.WorldHalfY = 200;
   RandomScript s;
   s.Int(800).Int(399).Int(0)    // eye: (800, 398 -> clamped 200, -800)
       .Int(0).Int(0).Int(799)   // eye goal: (-800, -400 -> -200, 798)
@@ -184,16 +184,16 @@ TEST_F(Construction, CameraGoals) {
     PickCameraGoals(true, true);
   }
   EXPECT_EQ(DrawLog(s), "I800 I400 I800 I800 I400 I800 I800 I400 I800 I800 I400 I800 I600");
-  EXPECT_EQ(CameraEye.x, 800);
-  EXPECT_EQ(CameraEye.y, 200);
-  EXPECT_EQ(CameraEye.z, -800);
-  EXPECT_EQ(CameraEyeGoal.y, -200);
-  EXPECT_EQ(CameraLookAt.y, -50);
-  EXPECT_EQ(CameraLookAtGoal.z, -199.5f);
-  EXPECT_EQ(CameraTimer, 300);
+  EXPECT_EQ(World.CameraEye.x, 800);
+  EXPECT_EQ(World.CameraEye.y, 200);
+  EXPECT_EQ(World.CameraEye.z, -800);
+  EXPECT_EQ(World.CameraEyeGoal.y, -200);
+  EXPECT_EQ(World.CameraLookAt.y, -50);
+  EXPECT_EQ(World.CameraLookAtGoal.z, -199.5f);
+  EXPECT_EQ(World.CameraTimer, 300);
 
   // Neither jump nor new look-at: only the eye goal and the timer change.
-  const TVector4f eye = CameraEye, look = CameraLookAt, lookGoal = CameraLookAtGoal;
+  const TVector4f eye = World.CameraEye, look = World.CameraLookAt, lookGoal = World.CameraLookAtGoal;
   RandomScript t;
   t.Int(0).Int(0).Int(0).Int(5);
   {
@@ -201,11 +201,11 @@ TEST_F(Construction, CameraGoals) {
     PickCameraGoals(false, false);
   }
   EXPECT_EQ(DrawLog(t), "I800 I400 I800 I600");
-  EXPECT_EQ(CameraEye.x, eye.x);
-  EXPECT_EQ(CameraLookAt.x, look.x);
-  EXPECT_EQ(CameraLookAtGoal.z, lookGoal.z);
-  EXPECT_EQ(CameraEyeGoal.x, -800);
-  EXPECT_EQ(CameraTimer, 305);
+  EXPECT_EQ(World.CameraEye.x, eye.x);
+  EXPECT_EQ(World.CameraLookAt.x, look.x);
+  EXPECT_EQ(World.CameraLookAtGoal.z, lookGoal.z);
+  EXPECT_EQ(World.CameraEyeGoal.x, -800);
+  EXPECT_EQ(World.CameraTimer, 305);
 
   TVector4f v{5, 400, -7, 0};
   ClampToWaterY(v);
@@ -222,12 +222,11 @@ TEST_F(Construction, EmittedParticle) {
       .Ext(0.25);                         // angle 90
   {
     ScopedScript scope(s);
-    EmitParticle(TVector4f{0.1f, 0.2f, 0.3f, 1}, TParticleKind::Burst, TTextureSlot::Babel, 10, 20,
-                 30, 2);
+    EmitParticle(TVector4f{0.1f, 0.2f, 0.3f, 1}, TParticleKind::Burst, 10, 20, 30, 2);
   }
   EXPECT_EQ(DrawLog(s), "E E E E E E E E E");
-  ASSERT_EQ(ParticleList.size(), 1u);
-  const TParticle& p = ParticleList[0];
+  ASSERT_EQ(World.ParticleList.size(), 1u);
+  const TParticle& p = World.ParticleList[0];
   EXPECT_DOUBLE_EQ(p.Size, 1.4);
   EXPECT_DOUBLE_EQ(p.X, 10.1);
   EXPECT_DOUBLE_EQ(p.Y, 19.9);
@@ -240,7 +239,6 @@ TEST_F(Construction, EmittedParticle) {
   EXPECT_FLOAT_EQ(p.Colour.y, 0.2f);
   EXPECT_EQ(p.Angle, 90);
   EXPECT_EQ(p.Motion, RisingMotion);
-  EXPECT_EQ(p.TextureSlot, TTextureSlot::Babel);
 }
 
 TEST_F(Construction, WorldStartUpDrawsInOrder) {
@@ -249,18 +247,18 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   s.Int(199);  // half height 349
   ScopedScript scope(s);
   // What an earlier run leaves behind, in the variables no random draw sets.
-  FrameCounter = 17;
-  CameraSubject = 4;
-  WaterColour = TVector4f{0.5f, 0.5f, 0.5f, 0.5f};
-  ParticleEmitCounter = 3;
-  InitWorld(nullptr);
+  World.FrameCounter = 17;
+  World.CameraSubject = 4;
+  World.WaterColour = TVector4f{0.5f, 0.5f, 0.5f, 0.5f};
+  World.ParticleEmitCounter = 3;
+  StartWorld(12345);
   const std::size_t meshDraws = 49 + 49 + 49 * 49;
   const std::size_t shaftDraws = 12;
   ASSERT_GE(s.log.size(), 1 + 7 * shaftDraws + 2 * meshDraws + 13 + 2);
   EXPECT_EQ(DrawLog(s, 0, 1), "I200");
-  EXPECT_EQ(WorldHalfY, 349);
-  EXPECT_EQ(WorldHalfX, 400);
-  EXPECT_EQ(WorldHalfZ, 400);
+  EXPECT_EQ(World.WorldHalfY, 349);
+  EXPECT_EQ(World.WorldHalfX, 400);
+  EXPECT_EQ(World.WorldHalfZ, 400);
   EXPECT_EQ(DrawLog(s, 1, shaftDraws), "I800 I2 I800 E E E E E E E I80 I200");
   std::size_t at = 1 + 7 * shaftDraws;
   for (std::size_t k = 0; k < 2 * meshDraws; ++k) ASSERT_FALSE(s.log[at + k].isInt) << k;
@@ -270,23 +268,23 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   EXPECT_EQ(DrawLog(s, at, 2), "I2 I2");
   EXPECT_EQ((s.log.size() - at) % 2, 0u);
 
-  EXPECT_TRUE(CaterpillarList.empty());
-  EXPECT_TRUE(JellyfishList.empty());
-  EXPECT_TRUE(ParticleList.empty());
-  EXPECT_EQ(FrameCounter, 0);
-  EXPECT_EQ(CameraMode, TCameraMode::Roaming);
-  EXPECT_EQ(CameraSubject, 0);
-  EXPECT_EQ(CameraEase, 350);
-  EXPECT_EQ(WaterColour.x + WaterColour.y + WaterColour.z + WaterColour.w, 0);
-  EXPECT_EQ(WaterColourTimer, 0);
-  EXPECT_EQ(WaterColourGoal.w, 1);
-  EXPECT_EQ(ParticleEmitCounter, 0);
-  ASSERT_EQ(LightShafts.size(), 7u);
-  for (const TLightShaft& l : LightShafts) {
+  EXPECT_TRUE(World.CaterpillarList.empty());
+  EXPECT_TRUE(World.JellyfishList.empty());
+  EXPECT_TRUE(World.ParticleList.empty());
+  EXPECT_EQ(World.FrameCounter, 0);
+  EXPECT_EQ(World.CameraMode, TCameraMode::Roaming);
+  EXPECT_EQ(World.CameraSubject, 0);
+  EXPECT_EQ(World.CameraEase, 350);
+  EXPECT_EQ(World.WaterColour.x + World.WaterColour.y + World.WaterColour.z + World.WaterColour.w, 0);
+  EXPECT_EQ(World.WaterColourTimer, 0);
+  EXPECT_EQ(World.WaterColourGoal.w, 1);
+  EXPECT_EQ(World.ParticleEmitCounter, 0);
+  ASSERT_EQ(World.LightShafts.size(), 7u);
+  for (const TLightShaft& l : World.LightShafts) {
     EXPECT_EQ(l.State, TShaftState::FadingOut);
     EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
   }
-  EXPECT_TRUE(ShowFloor || ShowSurface);
+  EXPECT_TRUE(World.ShowFloor || World.ShowSurface);
 }
 
 TEST_F(Construction, FloorAndSurfaceChoiceRepeatsUntilOneIsShown) {
@@ -295,7 +293,7 @@ TEST_F(Construction, FloorAndSurfaceChoiceRepeatsUntilOneIsShown) {
   RandomScript seeded;
   {
     ScopedScript scope(seeded);
-    InitWorld(nullptr);
+    StartWorld(12345);
   }
   ASSERT_GE(seeded.log.size(), drawsBeforeChoice + 2);
   struct Case { std::vector<int> draws; bool surface, floor; };
@@ -307,10 +305,10 @@ TEST_F(Construction, FloorAndSurfaceChoiceRepeatsUntilOneIsShown) {
     for (int d : c.draws) s.Int(d);
     {
       ScopedScript scope(s);
-      InitWorld(nullptr);
+      StartWorld(12345);
     }
-    EXPECT_EQ(ShowSurface, c.surface);
-    EXPECT_EQ(ShowFloor, c.floor);
+    EXPECT_EQ(World.ShowSurface, c.surface);
+    EXPECT_EQ(World.ShowFloor, c.floor);
     EXPECT_EQ(s.log.size(), drawsBeforeChoice + c.draws.size());
     EXPECT_FALSE(s.kindMismatch);
   }

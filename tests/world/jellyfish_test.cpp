@@ -7,22 +7,22 @@
 using Jellyfish = QuietWorldTest;
 
 TEST_F(Jellyfish, SpindleBouncesOffAWallBellOnlyTurns) {
-  TRobak& spindle = AddJellyfish(WorldHalfX + 5, 0, 0, TJellyfishKind::Spindle);
+  TRobak& spindle = AddJellyfish(World.WorldHalfX + 5, 0, 0, TJellyfishKind::Spindle);
   spindle.VX = 0.5;
   UpdateJellyfish(spindle);
-  EXPECT_EQ(spindle.X, WorldHalfX);
+  EXPECT_EQ(spindle.X, World.WorldHalfX);
   EXPECT_LE(spindle.VX, -0.39);  // reversed, then nudged by at most 0.1
 
   TRobak& bell = AddJellyfish(0, 0, 0, TJellyfishKind::Bell);
-  bell.X = WorldHalfX + 5;
+  bell.X = World.WorldHalfX + 5;
   bell.Yaw = 90;
   UpdateJellyfish(bell);
-  EXPECT_GT(bell.X, WorldHalfX);  // kept its place
+  EXPECT_GT(bell.X, World.WorldHalfX);  // kept its place
   EXPECT_NEAR(bell.Yaw, (15 * 90 + 270) / 16.0, 2.0 + 1e-9);  // eased toward 270, then wandered
 }
 
 TEST_F(Jellyfish, NewbornOnAPlaneTriggersNoWallRule) {
-  TRobak& bell = AddJellyfish(0, WorldHalfY, 0, TJellyfishKind::Bell);
+  TRobak& bell = AddJellyfish(0, World.WorldHalfY, 0, TJellyfishKind::Bell);
   bell.Pitch = 10;
   RandomScript s;
   s.Ext(0.5).Ext(0.5);  // no wander
@@ -96,22 +96,22 @@ TEST_F(Jellyfish, EatenNeighboursLeaveInOnePassAndTheNextIsStillUpdated) {
   TRobak& last = AddJellyfish(20, 0, 0);
   last.VX = 1;
   UpdateJellyfishes();
-  ASSERT_EQ(JellyfishList.size(), 1u);
-  EXPECT_EQ(JellyfishList[0].get(), &last);
+  ASSERT_EQ(World.JellyfishList.size(), 1u);
+  EXPECT_EQ(World.JellyfishList[0].get(), &last);
   EXPECT_EQ(last.X, 21);
 }
 
 TEST_F(Jellyfish, PassSpawnsUpToTheLimit) {
   MaxRobakow = 3;
   for (int t = 0; t < 2000; ++t) UpdateJellyfishes();
-  EXPECT_EQ(JellyfishList.size(), 3u);
+  EXPECT_EQ(World.JellyfishList.size(), 3u);
   MaxRobakow = 0;
   ClearCreatures();
   RandomScript s;
   ScopedScript scope(s);
   UpdateJellyfishes();
   EXPECT_TRUE(s.log.empty());
-  EXPECT_TRUE(JellyfishList.empty());
+  EXPECT_TRUE(World.JellyfishList.empty());
 }
 
 namespace {
@@ -127,7 +127,7 @@ TEST_F(Jellyfish, SpindleBouncesOffEachOfTheSixWalls) {
     for (int side : {1, -1}) {
       ClearCreatures();
       TRobak& j = AddJellyfish(0, 0, 0, TJellyfishKind::Spindle);
-      const double half = WorldHalf[axis];
+      const double half = HalfExtent(axis);
       JellyCoordinate(j, axis) = side * (half + 5);
       JellyVelocity(j, axis) = side * 0.5;
       RandomScript s;
@@ -159,7 +159,7 @@ TEST_F(Jellyfish, BellTurnsBackFromEachOfTheSixWalls) {
     ClearCreatures();
     TRobak& bell = AddJellyfish(0, 0, 0, TJellyfishKind::Bell);
     bell.Hairs.clear();
-    const double past = k.side * (WorldHalf[k.axis] + 5);
+    const double past = k.side * (HalfExtent(k.axis) + 5);
     JellyCoordinate(bell, k.axis) = past;
     bell.Yaw = Yaw;
     bell.Pitch = Pitch;

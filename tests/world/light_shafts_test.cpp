@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/world_tick.h"
 #include "world_test_support.h"
 
 using LightShafts_ = WorldTest;
@@ -11,7 +10,7 @@ using LightShafts_ = WorldTest;
 TEST_F(LightShafts_, SwitchedOffTheyStayDarkForTheWholeRun) {
   Swiatla = false;
   Tick(3000);
-  for (const TLightShaft& l : LightShafts) {
+  for (const TLightShaft& l : World.LightShafts) {
     EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);
     EXPECT_EQ(l.State, TShaftState::FadingOut);
   }
@@ -19,7 +18,7 @@ TEST_F(LightShafts_, SwitchedOffTheyStayDarkForTheWholeRun) {
 
 TEST_F(LightShafts_, FadeInTakesTwoHundredTicksAndHoldsAtExactlyOne) {
   ResetLightShaft(0);
-  TLightShaft& l = LightShafts[0];
+  TLightShaft& l = World.LightShafts[0];
   int ticks = 0;
   while (l.State == TShaftState::FadingIn && ticks < 1000) {
     UpdateLightShafts();
@@ -37,7 +36,7 @@ TEST_F(LightShafts_, FadeInTakesTwoHundredTicksAndHoldsAtExactlyOne) {
 
 TEST_F(LightShafts_, ConeRadiusWidensWithTheCutoff) {
   for (double cutoff : {89.0, 10.0}) {
-    TLightShaft& l = LightShafts[1];
+    TLightShaft& l = World.LightShafts[1];
     l.Cutoff = cutoff;
     l.Length = 100;
     UpdateLightShafts();
@@ -48,8 +47,8 @@ TEST_F(LightShafts_, ConeRadiusWidensWithTheCutoff) {
 TEST_F(LightShafts_, ShaftsShineIntoTheWater) {
   for (int k = 0; k < 200; ++k) {
     ResetLightShaft(k % 7);
-    const TLightShaft& l = LightShafts[k % 7];
-    ASSERT_TRUE(l.Position.y == WorldHalfY || l.Position.y == -WorldHalfY);
+    const TLightShaft& l = World.LightShafts[k % 7];
+    ASSERT_TRUE(l.Position.y == World.WorldHalfY || l.Position.y == -World.WorldHalfY);
     EXPECT_EQ(l.Direction.y < 0, l.Position.y > 0);
     EXPECT_GE(l.Cutoff, 10);
     EXPECT_LE(l.Cutoff, 89);
@@ -57,9 +56,9 @@ TEST_F(LightShafts_, ShaftsShineIntoTheWater) {
 }
 
 TEST_F(LightShafts_, AResetShaftShowsNothingInItsTick) {
-  LightShafts[0].State = LightShafts[1].State = TShaftState::Lit;
-  LightShafts[0].Fade = LightShafts[1].Fade = 1;
-  TLightShaft& l = LightShafts[2];
+  World.LightShafts[0].State = World.LightShafts[1].State = TShaftState::Lit;
+  World.LightShafts[0].Fade = World.LightShafts[1].Fade = 1;
+  TLightShaft& l = World.LightShafts[2];
   l.State = TShaftState::FadingOut;
   l.Fade = 0.01;
   RandomScript s;
@@ -76,8 +75,8 @@ TEST_F(LightShafts_, AResetShaftShowsNothingInItsTick) {
 // A lit shaft that starts to fade loses 0.04 a tick, showing BaseColour times Fade as it goes,
 // and only once it is dark does it draw its one-in-500 chance of a new place.
 TEST_F(LightShafts_, FadeOutTakesTwentyFiveTicksThenWaitsInTheDark) {
-  for (TLightShaft& l : LightShafts) l.State = TShaftState::FadingIn, l.Fade = 0;
-  TLightShaft& l = LightShafts[0];
+  for (TLightShaft& l : World.LightShafts) l.State = TShaftState::FadingIn, l.Fade = 0;
+  TLightShaft& l = World.LightShafts[0];
   l.State = TShaftState::Lit;
   l.Fade = 1;
   l.BaseColour = {0.5f, 0.25f, 1, 0.3f};

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <set>
 
-#include "world/world_tick.h"
 #include "world_test_support.h"
 
 namespace {
@@ -18,12 +17,12 @@ bool Finite(const TVector4f& v) {
 }
 
 void CheckCaterpillars() {
-  ASSERT_LE(CaterpillarList.size(), static_cast<std::size_t>(MaxWezy));
+  ASSERT_LE(World.CaterpillarList.size(), static_cast<std::size_t>(MaxWezy));
   std::set<const TWaz*> alive;
-  for (auto& c : CaterpillarList) alive.insert(c.get());
+  for (auto& c : World.CaterpillarList) alive.insert(c.get());
   std::set<const TRobak*> jellyfish;
-  for (auto& j : JellyfishList) jellyfish.insert(j.get());
-  for (auto& c : CaterpillarList) {
+  for (auto& j : World.JellyfishList) jellyfish.insert(j.get());
+  for (auto& c : World.CaterpillarList) {
     ASSERT_GE(c->Segments.size(), 20u);
     ASSERT_LE(c->Segments.size(), static_cast<std::size_t>(MaxDlWezy - 1));
     ASSERT_LE(c->Mode, TCaterpillarMode::Hunting);
@@ -55,15 +54,15 @@ void CheckCaterpillars() {
 }
 
 void CheckJellyfish() {
-  ASSERT_LE(JellyfishList.size(), static_cast<std::size_t>(MaxRobakow));
-  for (auto& j : JellyfishList) {
+  ASSERT_LE(World.JellyfishList.size(), static_cast<std::size_t>(MaxRobakow));
+  for (auto& j : World.JellyfishList) {
     ASSERT_FALSE(j->Eaten);  // the pass removes the eaten
     ASSERT_LE(j->Kind, TJellyfishKind::Bell);
     ASSERT_TRUE(Finite(j->X) && Finite(j->Y) && Finite(j->Z) && Finite(j->Pitch) && Finite(j->Yaw));
     if (j->Kind == TJellyfishKind::Spindle) {
       ASSERT_TRUE(j->Hairs.empty());
-      ASSERT_LE(std::fabs(j->X), WorldHalfX + 1.0);
-      ASSERT_LE(std::fabs(j->Y), WorldHalfY + 1.0);
+      ASSERT_LE(std::fabs(j->X), World.WorldHalfX + 1.0);
+      ASSERT_LE(std::fabs(j->Y), World.WorldHalfY + 1.0);
       continue;
     }
     ASSERT_GE(j->Hairs.size(), 3u);
@@ -78,20 +77,20 @@ void CheckJellyfish() {
 }
 
 void CheckRest() {
-  for (const TParticle& p : ParticleList) {
+  for (const TParticle& p : World.ParticleList) {
     ASSERT_TRUE(Finite(p.X) && Finite(p.Y) && Finite(p.Z) && Finite(p.Size));
-    ASSERT_LE(p.Y, WorldHalfY + 2.0);  // risen at most one step past the surface at birth
+    ASSERT_LE(p.Y, World.WorldHalfY + 2.0);  // risen at most one step past the surface at birth
     ASSERT_TRUE(p.Life >= 0.32 - 1e-12 && p.Life <= 0.43);
   }
-  ASSERT_EQ(LightShafts.size(), 7u);
-  for (const TLightShaft& l : LightShafts) {
+  ASSERT_EQ(World.LightShafts.size(), 7u);
+  for (const TLightShaft& l : World.LightShafts) {
     ASSERT_LE(l.State, TShaftState::FadingOut);
     ASSERT_TRUE(l.Fade >= 0 && l.Fade <= 1);
-    ASSERT_TRUE(l.Position.y == WorldHalfY || l.Position.y == -WorldHalfY);
+    ASSERT_TRUE(l.Position.y == World.WorldHalfY || l.Position.y == -World.WorldHalfY);
     ASSERT_TRUE(Finite(l.Colour) && Finite(l.Direction) && Finite(l.ConeRadius));
   }
-  ASSERT_TRUE(Finite(WaterColour));
-  for (float c : {WaterColour.x, WaterColour.y, WaterColour.z}) ASSERT_TRUE(c >= 0 && c <= 1);
+  ASSERT_TRUE(Finite(World.WaterColour));
+  for (float c : {World.WaterColour.x, World.WaterColour.y, World.WaterColour.z}) ASSERT_TRUE(c >= 0 && c <= 1);
 }
 
 // What the camera promises, checked across one tick. Nothing keeps the eye inside the water: a
@@ -104,7 +103,7 @@ struct CameraBefore {
   TCameraMode Mode;
 
   static CameraBefore Now() {
-    return {CameraEye, CameraLookAt, CameraEyeGoal, CameraLookAtGoal, CameraMode};
+    return {World.CameraEye, World.CameraLookAt, World.CameraEyeGoal, World.CameraLookAtGoal, World.CameraMode};
   }
 };
 
@@ -114,9 +113,9 @@ bool Same(const TVector4f& a, const TVector4f& b) {
 
 TVector4f EasedToward(const TVector4f& from, const TVector4f& goal) {
   TVector4f v = from;
-  v.x = static_cast<float>(RunningAverage(CameraEase, from.x, goal.x));
-  v.y = static_cast<float>(RunningAverage(CameraEase, from.y, goal.y));
-  v.z = static_cast<float>(RunningAverage(CameraEase, from.z, goal.z));
+  v.x = static_cast<float>(RunningAverage(World.CameraEase, from.x, goal.x));
+  v.y = static_cast<float>(RunningAverage(World.CameraEase, from.y, goal.y));
+  v.z = static_cast<float>(RunningAverage(World.CameraEase, from.z, goal.z));
   return v;
 }
 
@@ -125,50 +124,50 @@ bool RoamingEyeGoal(const TVector4f& g) {
     return v == std::trunc(v) && static_cast<std::int32_t>(v) % 2 == 0 && v >= -2 * half &&
            v <= 2 * half - 2;
   };
-  return onGrid(g.x, WorldHalfX) && onGrid(g.z, WorldHalfZ) && g.y >= -WorldHalfY &&
-         g.y <= WorldHalfY;
+  return onGrid(g.x, World.WorldHalfX) && onGrid(g.z, World.WorldHalfZ) && g.y >= -World.WorldHalfY &&
+         g.y <= World.WorldHalfY;
 }
 
 bool RoamingLookAtGoal(const TVector4f& g) {
-  return std::fabs(g.x) <= WorldHalfX / 2.0 && std::fabs(g.y) <= WorldHalfY / 2.0 &&
-         std::fabs(g.z) <= WorldHalfZ / 2.0;
+  return std::fabs(g.x) <= World.WorldHalfX / 2.0 && std::fabs(g.y) <= World.WorldHalfY / 2.0 &&
+         std::fabs(g.z) <= World.WorldHalfZ / 2.0;
 }
 
 TVector4f PointOf(double x, double y, double z) { return MakeVector4(x, y, z); }
 
 void CheckCamera(const CameraBefore& before) {
-  ASSERT_LE(CameraMode, TCameraMode::JellyfishWatch);
-  ASSERT_TRUE(Finite(CameraEye) && Finite(CameraLookAt));
-  ASSERT_TRUE(Finite(CameraEyeGoal) && Finite(CameraLookAtGoal));
-  ASSERT_TRUE(CameraEase == 40 || CameraEase == 350) << CameraEase;
-  ASSERT_TRUE(Same(CameraEye, EasedToward(before.Eye, CameraEyeGoal)));
-  ASSERT_TRUE(Same(CameraLookAt, EasedToward(before.LookAt, CameraLookAtGoal)));
+  ASSERT_LE(World.CameraMode, TCameraMode::JellyfishWatch);
+  ASSERT_TRUE(Finite(World.CameraEye) && Finite(World.CameraLookAt));
+  ASSERT_TRUE(Finite(World.CameraEyeGoal) && Finite(World.CameraLookAtGoal));
+  ASSERT_TRUE(World.CameraEase == 40 || World.CameraEase == 350) << World.CameraEase;
+  ASSERT_TRUE(Same(World.CameraEye, EasedToward(before.Eye, World.CameraEyeGoal)));
+  ASSERT_TRUE(Same(World.CameraLookAt, EasedToward(before.LookAt, World.CameraLookAtGoal)));
 
-  if (before.Mode != CameraMode) return;  // a watch began or ended this tick
-  if (CameraMode == TCameraMode::Roaming) {
-    ASSERT_EQ(CameraEase, 350);
-    ASSERT_TRUE(Same(CameraEyeGoal, before.EyeGoal) || RoamingEyeGoal(CameraEyeGoal));
-    ASSERT_TRUE(Same(CameraLookAtGoal, before.LookAtGoal) || RoamingLookAtGoal(CameraLookAtGoal));
+  if (before.Mode != World.CameraMode) return;  // a watch began or ended this tick
+  if (World.CameraMode == TCameraMode::Roaming) {
+    ASSERT_EQ(World.CameraEase, 350);
+    ASSERT_TRUE(Same(World.CameraEyeGoal, before.EyeGoal) || RoamingEyeGoal(World.CameraEyeGoal));
+    ASSERT_TRUE(Same(World.CameraLookAtGoal, before.LookAtGoal) || RoamingLookAtGoal(World.CameraLookAtGoal));
     return;
   }
-  ASSERT_EQ(CameraEase, 40);
-  if (CameraMode == TCameraMode::JellyfishWatch) {
-    ASSERT_LT(CameraSubject, static_cast<std::int32_t>(JellyfishList.size()));
-    const TRobak& j = *JellyfishList[CameraSubject];
-    ASSERT_TRUE(Same(CameraLookAtGoal, PointOf(j.X, j.Y, j.Z)));
+  ASSERT_EQ(World.CameraEase, 40);
+  if (World.CameraMode == TCameraMode::JellyfishWatch) {
+    ASSERT_LT(World.CameraSubject, static_cast<std::int32_t>(World.JellyfishList.size()));
+    const TRobak& j = *World.JellyfishList[World.CameraSubject];
+    ASSERT_TRUE(Same(World.CameraLookAtGoal, PointOf(j.X, j.Y, j.Z)));
   } else {
-    ASSERT_LT(CameraSubject, static_cast<std::int32_t>(CaterpillarList.size()));
-    const TWaz& c = *CaterpillarList[CameraSubject];
+    ASSERT_LT(World.CameraSubject, static_cast<std::int32_t>(World.CaterpillarList.size()));
+    const TWaz& c = *World.CaterpillarList[World.CameraSubject];
     const TWazSegment& head = c.Segments.front();
     const TWazSegment& tail = c.Segments.back();
-    ASSERT_TRUE(Same(CameraLookAtGoal, PointOf(head.X, head.Y, head.Z)));
-    if (CameraMode == TCameraMode::TailRide) {
-      ASSERT_TRUE(Same(CameraEyeGoal, PointOf(tail.X, tail.Y + tail.Radius, tail.Z)));
+    ASSERT_TRUE(Same(World.CameraLookAtGoal, PointOf(head.X, head.Y, head.Z)));
+    if (World.CameraMode == TCameraMode::TailRide) {
+      ASSERT_TRUE(Same(World.CameraEyeGoal, PointOf(tail.X, tail.Y + tail.Radius, tail.Z)));
       return;
     }
   }
   // Watching from afar, the eye now and then glides to a new roaming goal.
-  ASSERT_TRUE(Same(CameraEyeGoal, before.EyeGoal) || RoamingEyeGoal(CameraEyeGoal));
+  ASSERT_TRUE(Same(World.CameraEyeGoal, before.EyeGoal) || RoamingEyeGoal(World.CameraEyeGoal));
 }
 
 class LongRun : public ::testing::TestWithParam<std::uint64_t> {};
@@ -178,8 +177,7 @@ class LongRun : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
   SetRandomScript(nullptr);
   SetLargestDialogSettings();
-  SeedRandom(GetParam());
-  InitWorld(nullptr);
+  StartWorld(GetParam());
 
   std::size_t mostCaterpillars = 0, mostParticles = 0;
   int ticksInMode[4] = {};
@@ -187,18 +185,18 @@ TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
     const CameraBefore camera = CameraBefore::Now();
     WorldTick();
     ASSERT_NO_FATAL_FAILURE(CheckCamera(camera)) << "tick " << t;
-    ++ticksInMode[static_cast<int>(CameraMode)];
-    mostCaterpillars = std::max(mostCaterpillars, CaterpillarList.size());
-    mostParticles = std::max(mostParticles, ParticleList.size());
-    ASSERT_LE(CaterpillarList.size(), 10u);
-    ASSERT_LE(JellyfishList.size(), 100u);
+    ++ticksInMode[static_cast<int>(World.CameraMode)];
+    mostCaterpillars = std::max(mostCaterpillars, World.CaterpillarList.size());
+    mostParticles = std::max(mostParticles, World.ParticleList.size());
+    ASSERT_LE(World.CaterpillarList.size(), 10u);
+    ASSERT_LE(World.JellyfishList.size(), 100u);
     if (t % 16 == 0 || t > TenMinutesOfTicks - 50) {
       ASSERT_NO_FATAL_FAILURE(CheckCaterpillars()) << "tick " << t;
       ASSERT_NO_FATAL_FAILURE(CheckJellyfish()) << "tick " << t;
       ASSERT_NO_FATAL_FAILURE(CheckRest()) << "tick " << t;
     }
   }
-  EXPECT_EQ(FrameCounter, TenMinutesOfTicks);
+  EXPECT_EQ(World.FrameCounter, TenMinutesOfTicks);
   EXPECT_EQ(mostCaterpillars, 10u);  // the world really filled up
   EXPECT_GT(mostParticles, 100u);
   for (int ticks : ticksInMode) EXPECT_GT(ticks, 0);  // the camera's rules were seen in every mode

@@ -8,7 +8,7 @@ class Particles : public WorldTest {
  protected:
   static void Request(int times) {
     for (int i = 0; i < times; ++i)
-      EmitParticle(BubbleColour, TParticleKind::Bubble, TTextureSlot::Babel, 0, 0, 0, 1);
+      EmitParticle(BubbleColour, TParticleKind::Bubble, 0, 0, 0, 1);
   }
 };
 
@@ -18,22 +18,22 @@ TEST_F(Particles, QuantitySettingThinsRequests) {
   struct Case { std::int32_t quantity; int requests; std::size_t made; };
   const Case cases[] = {{0, 100, 0}, {1, 9, 0}, {1, 10, 1}, {1, 30, 3}, {10, 7, 7}, {5, 12, 2}};
   for (const Case& c : cases) {
-    ParticleList.clear();
-    ParticleEmitCounter = 0;
+    World.ParticleList.clear();
+    World.ParticleEmitCounter = 0;
     DymCoKtory = c.quantity;
     Request(c.requests);
-    EXPECT_EQ(ParticleList.size(), c.made) << c.quantity << " x " << c.requests;
+    EXPECT_EQ(World.ParticleList.size(), c.made) << c.quantity << " x " << c.requests;
   }
   DymCoKtory = 0;
-  ParticleEmitCounter = 4;
+  World.ParticleEmitCounter = 4;
   Request(3);
-  EXPECT_EQ(ParticleEmitCounter, 4);  // no particles: the counter does not move
+  EXPECT_EQ(World.ParticleEmitCounter, 4);  // no particles: the counter does not move
 }
 
 TEST_F(Particles, RiseUntilTwoUnitsPerTickAndLeaveAboveTheSurface) {
   DymCoKtory = 10;
   Request(1);
-  TParticle& p = ParticleList[0];
+  TParticle& p = World.ParticleList[0];
   p.VY = 1.995;
   EXPECT_TRUE(MoveParticle(p));
   EXPECT_DOUBLE_EQ(p.VY, 2.005);
@@ -43,21 +43,21 @@ TEST_F(Particles, RiseUntilTwoUnitsPerTickAndLeaveAboveTheSurface) {
   MoveParticle(p);
   EXPECT_EQ(p.Angle, angle + 1);  // the picture turns a degree a tick
 
-  p.Y = WorldHalfY - p.VY;  // lands exactly on the surface: survives
+  p.Y = World.WorldHalfY - p.VY;  // lands exactly on the surface: survives
   EXPECT_TRUE(MoveParticle(p));
-  EXPECT_EQ(p.Y, WorldHalfY);
+  EXPECT_EQ(p.Y, World.WorldHalfY);
   EXPECT_FALSE(MoveParticle(p));
 }
 
 TEST_F(Particles, NeighboursLeavingTogetherDoNotSkipTheNext) {
   DymCoKtory = 10;
   Request(4);
-  ParticleList[1].Y = ParticleList[2].Y = WorldHalfY + 10;
-  ParticleList[3].Y = 0;
-  ParticleList[3].VY = 0.5;
-  ParticleList[0].VY = 0.25;
+  World.ParticleList[1].Y = World.ParticleList[2].Y = World.WorldHalfY + 10;
+  World.ParticleList[3].Y = 0;
+  World.ParticleList[3].VY = 0.5;
+  World.ParticleList[0].VY = 0.25;
   UpdateParticles();
-  ASSERT_EQ(ParticleList.size(), 2u);
-  EXPECT_DOUBLE_EQ(ParticleList[1].Y, 0.5);  // the last one still moved, and order is kept
-  EXPECT_DOUBLE_EQ(ParticleList[0].VY, 0.26);
+  ASSERT_EQ(World.ParticleList.size(), 2u);
+  EXPECT_DOUBLE_EQ(World.ParticleList[1].Y, 0.5);  // the last one still moved, and order is kept
+  EXPECT_DOUBLE_EQ(World.ParticleList[0].VY, 0.26);
 }

@@ -7,12 +7,12 @@
 using SeaFloorMesh = WorldTest;
 
 TEST_F(SeaFloorMesh, FloorSinksSurfaceRisesAndBothSpanTenBoxes) {
-  for (const TMesh* m : {FloorMesh.get(), SurfaceMesh.get()}) {
+  for (const TMesh* m : {World.FloorMesh.get(), World.SurfaceMesh.get()}) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Step, 160.0);
     EXPECT_EQ(m->OriginX, -4000);
     EXPECT_EQ(m->OriginZ, -4000);
-    EXPECT_EQ(m->OriginY, m->IsFloor ? -WorldHalfY : WorldHalfY);
+    EXPECT_EQ(m->OriginY, m->IsFloor ? -World.WorldHalfY : World.WorldHalfY);
     EXPECT_EQ(m->Cells[0][0].Height, 0);
     bool relief = false;
     for (int i = 0; i < MeshSize; ++i)
@@ -34,8 +34,8 @@ TEST_F(SeaFloorMesh, FloorSinksSurfaceRisesAndBothSpanTenBoxes) {
       }
     EXPECT_TRUE(relief);
   }
-  EXPECT_TRUE(FloorMesh->IsFloor);
-  EXPECT_FALSE(SurfaceMesh->IsFloor);
+  EXPECT_TRUE(World.FloorMesh->IsFloor);
+  EXPECT_FALSE(World.SurfaceMesh->IsFloor);
 }
 
 TEST_F(SeaFloorMesh, LevelGroundIsHalfLitAndFacesUp) {

@@ -15,33 +15,33 @@ TEST_F(WaterColourDrift, BrightnessScalesOnlyTheDarkGoals) {
                         {10, 0.9, 0.45f, 0.9f, 1.0f}};
   for (const Case& c : cases) {
     Jasnosc = c.brightness;
-    WaterColourTimer = 0;
+    World.WaterColourTimer = 0;
     RandomScript s;
     s.Int(0).Ext(c.draw).Ext(c.draw).Ext(c.draw).Int(10);
     ScopedScript scope(s);
     UpdateWaterColour();
-    EXPECT_FLOAT_EQ(WaterColourGoal.x, c.r);
-    EXPECT_FLOAT_EQ(WaterColourGoal.y, c.g);
-    EXPECT_FLOAT_EQ(WaterColourGoal.z, c.b);
-    EXPECT_EQ(WaterColourGoal.w, 1);
-    EXPECT_EQ(WaterColourTimer, 510);
+    EXPECT_FLOAT_EQ(World.WaterColourGoal.x, c.r);
+    EXPECT_FLOAT_EQ(World.WaterColourGoal.y, c.g);
+    EXPECT_FLOAT_EQ(World.WaterColourGoal.z, c.b);
+    EXPECT_EQ(World.WaterColourGoal.w, 1);
+    EXPECT_EQ(World.WaterColourTimer, 510);
   }
 }
 
 TEST_F(WaterColourDrift, BrightGoalsHaveUnitLengthAndTheWaterEasesTowardThem) {
   Jasnosc = 0;
-  WaterColourTimer = 0;
-  WaterColour = TVector4f{0, 0, 0, 0};
+  World.WaterColourTimer = 0;
+  World.WaterColour = TVector4f{0, 0, 0, 0};
   RandomScript s;
   s.Int(1).Ext(0.3).Ext(0.3).Ext(0.3).Int(0);
   ScopedScript scope(s);
   UpdateWaterColour();
   const float third = static_cast<float>(1 / std::sqrt(3.0));
-  EXPECT_FLOAT_EQ(WaterColourGoal.x, third);
-  EXPECT_FLOAT_EQ(WaterColourGoal.z, third);
-  EXPECT_EQ(WaterColourTimer, 50);
-  EXPECT_FLOAT_EQ(WaterColour.x, third / 51);
-  EXPECT_EQ(WaterColour.w, 0);  // alpha never changes
+  EXPECT_FLOAT_EQ(World.WaterColourGoal.x, third);
+  EXPECT_FLOAT_EQ(World.WaterColourGoal.z, third);
+  EXPECT_EQ(World.WaterColourTimer, 50);
+  EXPECT_FLOAT_EQ(World.WaterColour.x, third / 51);
+  EXPECT_EQ(World.WaterColour.w, 0);  // alpha never changes
   UpdateWaterColour();
-  EXPECT_EQ(WaterColourTimer, 49);
+  EXPECT_EQ(World.WaterColourTimer, 49);
 }

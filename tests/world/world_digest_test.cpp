@@ -4,19 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include "world/world_tick.h"
 #include "settings/settings.h"
+#include "world/caterpillar.h"
+#include "world/jellyfish.h"
+#include "world/light_shafts.h"
+#include "world/particles.h"
 #include "world/random.h"
+#include "world/world.h"
 #include "world/world_digest.h"
-#include "world/world_state.h"
+#include "world/world_instance.h"
 
 namespace {
 
 std::string DigestAfter(std::uint64_t seed, int ticks) {
-  SeedRandom(seed);
-  InitWorld(nullptr);
+  StartWorld(seed);
   for (int t = 0; t < ticks; ++t) WorldTick();
-  return DigestText(WorldDigest());
+  return DigestText(WorldDigest(ReadWorld()));
 }
 
 }  // namespace
@@ -40,30 +43,29 @@ TEST(WorldDigest, PinnedForTwoSeedsAfterAnotherRun) {
 TEST(WorldDigest, SeesEveryKindOfState) {
   SetRandomScript(nullptr);
   SetDefaultSettings();
-  SeedRandom(5);
-  InitWorld(nullptr);
+  StartWorld(5);
   for (int t = 0; t < 600; ++t) WorldTick();
-  ASSERT_FALSE(CaterpillarList.empty());
-  ASSERT_FALSE(JellyfishList.empty());
-  ASSERT_FALSE(ParticleList.empty());
-  const std::uint64_t before = WorldDigest();
+  ASSERT_FALSE(World.CaterpillarList.empty());
+  ASSERT_FALSE(World.JellyfishList.empty());
+  ASSERT_FALSE(World.ParticleList.empty());
+  const std::uint64_t before = WorldDigest(ReadWorld());
   // One bit of one value in each part of the world changes the digest.
   const auto changes = [&](auto& value) {
     const auto kept = value;
     value = value + 1;
-    const bool changed = WorldDigest() != before;
+    const bool changed = WorldDigest(ReadWorld()) != before;
     value = kept;
     return changed;
   };
-  EXPECT_TRUE(changes(CaterpillarList.back()->Segments.back().Yaw));
-  EXPECT_TRUE(changes(JellyfishList.back()->Hairs.empty() ? JellyfishList.back()->Pitch
-                                                          : JellyfishList.back()->Hairs[0].Points.back().Z));
-  EXPECT_TRUE(changes(ParticleList.back().Angle));
-  EXPECT_TRUE(changes(LightShafts[6].Spin));
-  EXPECT_TRUE(changes(CameraLookAt.z));
-  EXPECT_TRUE(changes(WaterColour.y));
-  EXPECT_TRUE(changes(CameraTimer));
-  EXPECT_TRUE(changes(FrameCounter));
-  EXPECT_EQ(WorldDigest(), before);
+  EXPECT_TRUE(changes(World.CaterpillarList.back()->Segments.back().Yaw));
+  EXPECT_TRUE(changes(World.JellyfishList.back()->Hairs.empty() ? World.JellyfishList.back()->Pitch
+                                                          : World.JellyfishList.back()->Hairs[0].Points.back().Z));
+  EXPECT_TRUE(changes(World.ParticleList.back().Angle));
+  EXPECT_TRUE(changes(World.LightShafts[6].Spin));
+  EXPECT_TRUE(changes(World.CameraLookAt.z));
+  EXPECT_TRUE(changes(World.WaterColour.y));
+  EXPECT_TRUE(changes(World.CameraTimer));
+  EXPECT_TRUE(changes(World.FrameCounter));
+  EXPECT_EQ(WorldDigest(ReadWorld()), before);
   ClearCreatures();
 }

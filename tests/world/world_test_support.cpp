@@ -5,8 +5,7 @@
 void WorldTest::SetUp() {
   SetRandomScript(nullptr);
   SetDefaultSettings();
-  SeedRandom(12345);
-  InitWorld(nullptr);
+  StartWorld(12345);
 }
 
 void WorldTest::TearDown() {
@@ -22,7 +21,6 @@ void QuietWorldTest::SetUp() {
 
 void WorldTest::Tick(int ticks) {
   for (int i = 0; i < ticks; ++i) {
-    extern void WorldTick();
     WorldTick();
   }
 }
@@ -35,8 +33,8 @@ TWaz& AddCaterpillar(double x, double y, double z, int segments, double radius) 
     s.Radius = radius;
     s.Colour = TVector4f{0.2f, 0.2f, 0.2f, 1.0f};
   }
-  CaterpillarList.push_back(std::move(c));
-  return *CaterpillarList.back();
+  World.CaterpillarList.push_back(std::move(c));
+  return *World.CaterpillarList.back();
 }
 
 TRobak& AddJellyfish(double x, double y, double z, TJellyfishKind kind) {
@@ -46,8 +44,12 @@ TRobak& AddJellyfish(double x, double y, double z, TJellyfishKind kind) {
   if (kind == TJellyfishKind::Spindle) j->Hairs.clear();
   for (TWlos& h : j->Hairs)
     for (TWlosPoint& p : h.Points) p.X = x, p.Y = y, p.Z = z;
-  JellyfishList.push_back(std::move(j));
-  return *JellyfishList.back();
+  World.JellyfishList.push_back(std::move(j));
+  return *World.JellyfishList.back();
+}
+
+std::int32_t HalfExtent(int axis) {
+  return axis == 0 ? World.WorldHalfX : axis == 1 ? World.WorldHalfY : World.WorldHalfZ;
 }
 
 std::string DrawLog(const RandomScript& s, std::size_t from, std::size_t count) {

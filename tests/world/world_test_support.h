@@ -7,8 +7,15 @@
 #include <cstdint>
 
 #include "settings/settings.h"
+#include "world/camera.h"
+#include "world/caterpillar.h"
+#include "world/jellyfish.h"
+#include "world/light_shafts.h"
+#include "world/particles.h"
 #include "world/random.h"
-#include "world/world_state.h"
+#include "world/sea_floor_mesh.h"
+#include "world/world.h"
+#include "world/world_instance.h"
 
 // Starts every test from the default settings and a freshly started world with a fixed seed.
 class WorldTest : public ::testing::Test {
@@ -40,6 +47,9 @@ TWaz& AddCaterpillar(double x, double y, double z, int segments = 20, double rad
 // Appends a jellyfish of the given kind at (x, y, z) and returns it.
 TRobak& AddJellyfish(double x, double y, double z,
                      TJellyfishKind kind = TJellyfishKind::Spindle);
+
+// The water box's half extent along axis 0 (x), 1 (y) or 2 (z), world units.
+std::int32_t HalfExtent(int axis);
 
 // The kinds and arguments of a script's logged draws, as text like "I360 E E I100".
 std::string DrawLog(const RandomScript& s, std::size_t from = 0, std::size_t count = SIZE_MAX);

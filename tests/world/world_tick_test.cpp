@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "world/world_tick.h"
 #include "world_test_support.h"
 
 namespace {
@@ -40,20 +39,20 @@ TEST_F(WorldTickOrder, PassesDrawInTheirOrderAndTheAmbientBubbleRisesFromTheFloo
     SCOPED_TRACE(testing::Message() << "chance " << k.chance << " r1 " << k.r1 << " r2 " << k.r2
                                     << (k.lights ? "" : ", lights off"));
     ClearCreatures();
-    FrameCounter = 0;
+    World.FrameCounter = 0;
     Swiatla = k.lights;
     DymCoKtory = 10;  // every request is a bubble
-    for (TLightShaft& l : LightShafts) l.State = TShaftState::FadingOut, l.Fade = 0;
+    for (TLightShaft& l : World.LightShafts) l.State = TShaftState::FadingOut, l.Fade = 0;
     // A hunter far from its prey, a spindle, a bubble in mid-water; the camera's timer runs out
     // this tick and the water chooses a new colour.
     TRobak& prey = AddJellyfish(200, 0, 0, TJellyfishKind::Spindle);
     TWaz& hunter = AddCaterpillar(-200, 0, 0, 20, 5);
     hunter.Mode = TCaterpillarMode::Hunting;
     hunter.Prey = &prey;
-    ParticleList.push_back(TParticle{});
-    CameraMode = TCameraMode::Roaming;
-    CameraTimer = 1;
-    WaterColourTimer = 0;
+    World.ParticleList.push_back(TParticle{});
+    World.CameraMode = TCameraMode::Roaming;
+    World.CameraTimer = 1;
+    World.WaterColourTimer = 0;
 
     RandomScript s;
     s.Int(1);                                         // caterpillar: no new intention
@@ -83,23 +82,22 @@ TEST_F(WorldTickOrder, PassesDrawInTheirOrderAndTheAmbientBubbleRisesFromTheFloo
     EXPECT_FALSE(s.kindMismatch);
 
     // The tick is counted before the caterpillars move: the chase's surge already sees it.
-    EXPECT_EQ(FrameCounter, 1);
+    EXPECT_EQ(World.FrameCounter, 1);
     const double wave = 0.5 * std::sin(1 / (5 / 4.0 + 8)) + 0.5;
     EXPECT_NEAR(hunter.JawAngle, wave * 50 + 20, 1e-12);
 
-    ASSERT_EQ(ParticleList.size(), k.chance == 0 ? 2u : 1u);
+    ASSERT_EQ(World.ParticleList.size(), k.chance == 0 ? 2u : 1u);
     if (k.chance != 0) continue;
     // Emitted after the particle pass, the new bubble has not moved yet.
-    const TParticle& b = ParticleList[1];
+    const TParticle& b = World.ParticleList[1];
     EXPECT_EQ(b.X, k.x);
-    EXPECT_EQ(b.Y, -WorldHalfY);
+    EXPECT_EQ(b.Y, -World.WorldHalfY);
     EXPECT_EQ(b.Z, k.z);
     EXPECT_NEAR(b.Size, k.size, 1e-12);
     EXPECT_GE(b.Size, 1);
     EXPECT_LT(b.Size, 7);
     EXPECT_DOUBLE_EQ(b.VX, 0.1);  // an ordinary bubble: its speed does not grow with its size
     EXPECT_EQ(b.Angle, 90);
-    EXPECT_EQ(b.TextureSlot, TTextureSlot::Babel);
     EXPECT_EQ(b.Colour.x, BubbleColour.x);
     EXPECT_EQ(b.Colour.z, BubbleColour.z);
   }

@@ -10,12 +10,13 @@
 
 #include "frame_pixels.h"
 #include "host/message_box.h"
-#include "world/world_tick.h"
 #include "offscreen_context.h"
 #include "recording.h"
+#include "render/embedded_resources.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "shot_options.h"
+#include "world/world.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void RunBench(int frames, int width, int height) {
   Clock::duration rendering{};
   for (int f = 0; f < frames; ++f) {
     const auto start = Clock::now();
-    RenderFrame();
+    RenderFrame(ReadWorld());
     glFinish();  // the software rasteriser works behind the calls; count its work too
     rendering += Clock::now() - start;
     WorldTick();
@@ -45,7 +46,7 @@ int DrawAndWrite(const TShotOptions& options) {
   // rather than a black background, the frame before the last tick is drawn too and dropped;
   // drawing changes nothing in the world. With no ticks the picture is the black first frame.
   RunTicksBeforeFrame(options.Ticks);
-  RenderFrame();
+  RenderFrame(ReadWorld());
 
   if (!options.Out.empty()) {
     const TRgbImage picture = ReadFramePixels(options.Width, options.Height);
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
     return ExitFailure;
   }
   // With no display there is no box: a picture that fails to load is told on standard error.
-  StartRenderer({options.Width, options.Height, options.Seed, ShowMessageBox});
+  StartWorld(options.Seed);
+  StartRenderer({options.Width, options.Height, {ShowMessageBox, FindInResourceTable}},
+                ReadWorld());
   const int status = options.Frames > 0 ? RecordAndReport(options) : DrawAndWrite(options);
   StopRenderer();
   return status;

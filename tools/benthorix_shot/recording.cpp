@@ -14,7 +14,7 @@
 #include "progress_line.h"
 #include "render/renderer.h"
 #include "webp_animation.h"
-#include "world/world_tick.h"
+#include "world/world.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ std::unique_ptr<FrameSink> OpenSink(const TShotOptions& options, std::string& er
 bool RunTicksBeforeFrame(std::int64_t ticks, bool (*stopped)()) {
   for (std::int64_t t = 0; t < ticks; ++t) {
     if (stopped && stopped()) return false;
-    if (t == ticks - 1) RenderFrame();
+    if (t == ticks - 1) RenderFrame(ReadWorld());
     WorldTick();
   }
   return true;
@@ -176,7 +176,7 @@ bool Record(const TShotOptions& options, std::string& error) {
     if (frame > 0) {
       for (int t = 0; t < ticksPerFrame; ++t) WorldTick();
     }
-    RenderFrame();
+    RenderFrame(ReadWorld());
     if (!sink->Add(ReadFramePixels(options.Width, options.Height), frame, error)) {
       progress.Abandon();
       return false;

@@ -11,12 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "world/world_tick.h"
 #include "settings/settings.h"
 #include "settings/settings_dialog.h"
-#include "world/random.h"
 #include "world/world_digest.h"
-#include "world/world_state.h"
+#include "world/world.h"
 
 namespace {
 
@@ -86,9 +84,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  SeedRandom(seed);
-  InitWorld();
+  StartWorld(seed);
   for (std::int64_t t = 0; t < ticks; ++t) WorldTick();
-  std::printf("%s\n", DigestText(WorldDigest()).c_str());
+  std::printf("%s\n", DigestText(WorldDigest(ReadWorld())).c_str());
   return 0;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The renderer's texture slots by the name of the picture each holds. The world names them too:
-// a particle carries the slot it is drawn with.
+// The renderer's texture slots by the name of the picture each holds.
 
 #include <cstdint>
 

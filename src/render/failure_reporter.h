@@ -1,0 +1,7 @@
+#pragma once
+// How the renderer tells the user that something went wrong (a picture that would not load):
+// a text and the caption of its box.
+
+#include <string>
+
+using FailureReporter = void (*)(const std::string& text, const std::string& caption);
