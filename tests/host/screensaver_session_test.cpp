@@ -1,7 +1,8 @@
-// The screensaver session over a platform of the test's own: a clock it sets by hand, a swap
-// that records what the world looked like when it came (and takes the time a display would),
-// a sleep that only moves the clock on, and a real GL context from Mesa's surfaceless EGL in
-// place of a window.
+// The screensaver session on the offscreen platform (a real GL context from Mesa's surfaceless
+// EGL in place of a window), with the platform's clock and presentation faked on purpose: a
+// clock the test sets by hand, a swap that records what the world looked like when it came (and
+// takes the time a display would), a sleep that only moves the clock on, and a display whose
+// refresh rate and swap interval each case chooses.
 
 #include "host/screensaver_session.h"
 
@@ -18,7 +19,7 @@
 #include <vector>
 
 #include "host/message_box.h"
-#include "offscreen_context.h"
+#include "platform/offscreen/offscreen_context.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
 #include "world/caterpillar.h"
@@ -57,7 +58,10 @@ void RecordBox(const std::string& text, const std::string& caption) {
 
 }  // namespace
 
-// The platform, as far as the session reaches into it.
+// Fakes on purpose, in place of the offscreen platform's clock.cpp and presentation.cpp: the
+// test drives the pacing through them. A program's own definitions come before the platform's
+// library on the link line, so the linker takes no file of it whose functions are all defined
+// here (it would refuse a file of which some were). Everything else comes from the platform.
 std::int64_t ClockReading() { return Now; }
 std::int64_t ClockFrequency() { return Second; }
 void SwapGlBuffers() {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame_pixels.h"
+#include "platform/offscreen/frame_pixels.h"
 
 constexpr int TestWidth = 320;
 constexpr int TestHeight = 180;
