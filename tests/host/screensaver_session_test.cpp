@@ -59,9 +59,11 @@ void RecordBox(const std::string& text, const std::string& caption) {
 }  // namespace
 
 // Fakes on purpose, in place of the offscreen platform's clock.cpp and presentation.cpp: the
-// test drives the pacing through them. A program's own definitions come before the platform's
-// library on the link line, so the linker takes no file of it whose functions are all defined
-// here (it would refuse a file of which some were). Everything else comes from the platform.
+// test drives the pacing through them. The platform is a static library, so the linker takes
+// only the files of it that define something still missing, and these two are not: every one of
+// their functions is defined here. (Were one of them taken for another function, its
+// definitions would clash with these and the link would fail, never pass quietly.) The context
+// comes from the platform.
 std::int64_t ClockReading() { return Now; }
 std::int64_t ClockFrequency() { return Second; }
 void SwapGlBuffers() {
