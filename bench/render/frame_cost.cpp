@@ -17,16 +17,14 @@
 #include <cstdlib>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "host/message_box.h"
-#include "offscreen_context.h"
-#include "render/embedded_resources.h"
 #include "render/frame_composition.h"
 #include "render/renderer.h"
-#include "settings/settings.h"
 #include "shot_options.h"
+#include "shot_scene.h"
 #include "world/world.h"
 
 namespace {
@@ -105,17 +103,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "frame_cost: %s\n", error.c_str());
     return 2;
   }
-  SetDefaultSettings();
-  for (const auto& [name, value] : options.Settings) ApplySetting(name, value, error);
-  auto gl = OffscreenContext::Create(options.Width, options.Height, error);
-  if (!gl) {
-    std::fprintf(stderr, "frame_cost: no offscreen GL context: %s\n", error.c_str());
+  // The scene benthorix-shot would draw with these options.
+  const std::unique_ptr<ShotScene> scene = ShotScene::Start(options, error);
+  if (!scene) {
+    std::fprintf(stderr, "frame_cost: %s\n", error.c_str());
     return 1;
   }
-  StartWorld(options.Seed);
-  StartRenderer({options.Width, options.Height, {ShowMessageBox, FindInResourceTable}},
-                ReadWorld());
-  for (std::int64_t t = 0; t < options.Ticks; ++t) WorldTick();
   SetScenePasses(passes);
 
   std::vector<double> wall, cpu;

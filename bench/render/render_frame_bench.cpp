@@ -12,12 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/message_box.h"
-#include "offscreen_context.h"
-#include "render/embedded_resources.h"
 #include "render/renderer.h"
-#include "settings/settings.h"
-#include "shot_options.h"
+#include "shot_scene.h"
 #include "world/caterpillar.h"
 #include "world/jellyfish.h"
 #include "world/particles.h"
@@ -36,32 +32,29 @@ const TSettings Defaults = {};
 const TSettings Largest = {{"MaxWezy", 10},   {"MaxDlWezy", 300}, {"MaxRobakow", 100},
                            {"DymCoKtory", 10}, {"Kolizje", 1},     {"Swiatla", 1}};
 
-std::unique_ptr<OffscreenContext> Context;
-
-bool MakeContext() {
-  if (Context) return true;
-  std::string error;
-  Context = OffscreenContext::Create(Width, Height, error);
-  if (!Context) {
-    std::fprintf(stderr, "no offscreen GL context: %s\n", error.c_str());
-    return false;
-  }
-  return true;
-}
+std::unique_ptr<ShotScene> Scene;
 
 // The benchmark library calls a benchmark several times while it settles the iteration count;
-// the world is started and warmed up only on the first call for each group of settings.
+// the scene is started and warmed up only on the first call for each group of settings, as
+// benthorix-shot would start it.
 bool StartScene(const TSettings& settings) {
   static const TSettings* started = nullptr;
   if (started == &settings) return true;
-  if (!MakeContext()) return false;
-  started = &settings;
-  SetDefaultSettings();
+  Scene.reset();
+  started = nullptr;
+  TShotOptions options;
+  options.Seed = Seed;
+  options.Ticks = WarmUpTicks;
+  options.Width = Width;
+  options.Height = Height;
+  options.Settings = settings;
   std::string error;
-  for (const auto& [name, value] : settings) ApplySetting(name, value, error);
-  StartWorld(Seed);
-  StartRenderer({Width, Height, {ShowMessageBox, FindInResourceTable}}, ReadWorld());
-  for (int t = 0; t < WarmUpTicks; ++t) WorldTick();
+  Scene = ShotScene::Start(options, error);
+  if (!Scene) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  started = &settings;
   return true;
 }
 
@@ -108,8 +101,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  // The renderer stops while its context is still current.
-  StopRenderer();
-  Context.reset();
+  Scene.reset();
   return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Everything a platform layer provides, and nothing more. Each platform (src/platform/x11,
-// src/platform/win32) defines every function below exactly once, so the linker tells when one
-// is missing. The portable code calls down only through these; the platform calls up through
+// src/platform/win32, and src/platform/offscreen for programs with no display) defines every
+// function below exactly once, so the linker tells when one is missing. The portable code calls down only through these; the platform calls up through
 // RunProgram (host/entry_point.h) and ScreenSaverSession (host/screensaver_session.h).
 //
 // No system header is needed to read this one: handles travel as void* or plain integers.

@@ -1,7 +1,8 @@
-// The screensaver session over a platform of the test's own: a clock it sets by hand, a swap
-// that records what the world looked like when it came (and takes the time a display would),
-// a sleep that only moves the clock on, and a real GL context from Mesa's surfaceless EGL in
-// place of a window.
+// The screensaver session on the offscreen platform (a real GL context from Mesa's surfaceless
+// EGL in place of a window), with the platform's clock and presentation faked on purpose: a
+// clock the test sets by hand, a swap that records what the world looked like when it came (and
+// takes the time a display would), a sleep that only moves the clock on, and a display whose
+// refresh rate and swap interval each case chooses.
 
 #include "host/screensaver_session.h"
 
@@ -18,7 +19,7 @@
 #include <vector>
 
 #include "host/message_box.h"
-#include "offscreen_context.h"
+#include "platform/offscreen/offscreen_context.h"
 #include "render/embedded_resources.h"
 #include "render/renderer.h"
 #include "settings/settings.h"
@@ -59,7 +60,12 @@ void RecordBox(const std::string& text, const std::string& caption) {
 
 }  // namespace
 
-// The platform, as far as the session reaches into it.
+// Fakes on purpose, in place of the offscreen platform's clock.cpp and presentation.cpp: the
+// test drives the pacing through them. The platform is a static library, so the linker takes
+// only the files of it that define something still missing, and these two are not: every one of
+// their functions is defined here. (Were one of them taken for another function, its
+// definitions would clash with these and the link would fail, never pass quietly.) The context
+// comes from the platform.
 std::int64_t ClockReading() { return Now; }
 std::int64_t ClockFrequency() { return Second; }
 void SwapGlBuffers() {
@@ -82,9 +88,6 @@ double DisplayRefreshRate() {
 void IdleFor(std::int64_t counts) {
   Idles.push_back(counts);
   Now += counts;
-}
-const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name) {
-  return FindInResourceTable(type, name);
 }
 
 namespace {

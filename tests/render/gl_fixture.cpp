@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "offscreen_context.h"
+#include "platform/offscreen/offscreen_context.h"
 #include "render/embedded_resources.h"
 #include "render/renderer.h"
 #include "settings/settings.h"

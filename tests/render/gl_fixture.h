@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame_pixels.h"
+#include "platform/offscreen/frame_pixels.h"
 #include "world/camera.h"
 #include "world/caterpillar.h"
 #include "world/jellyfish.h"

@@ -17,8 +17,8 @@
 #include <tuple>
 #include <vector>
 
-#include "frame_pixels.h"
 #include "gl_fixture.h"
+#include "platform/offscreen/frame_pixels.h"
 #include "render/hidden_backs.h"
 #include "render/quadric_geometry.h"
 #include "render/renderer.h"

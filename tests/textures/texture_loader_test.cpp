@@ -1,16 +1,17 @@
-// LoadTexture, TextureOn and TextureOff on real Mesa, through a surfaceless EGL context of the
-// test's own: what reaches GL, and the failures a load reports.
+// LoadTexture, TextureOn and TextureOff on real Mesa, through the offscreen platform's context:
+// what reaches GL, and the failures a load reports.
 
 #include "render/texture_loader.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/offscreen/offscreen_context.h"
 #include "render/embedded_resources.h"
 #include "render/tga_decoder.h"
 
@@ -26,43 +27,19 @@ const RendererImports Host{RecordBox, FindInResourceTable};
 class TextureLoaderTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (!getPlatformDisplay) return;
-    Display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (Display == EGL_NO_DISPLAY || !eglInitialize(Display, nullptr, nullptr)) return;
-    const EGLint configWanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                                   EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
-    EGLConfig config;
-    EGLint found = 0;
-    if (!eglBindAPI(EGL_OPENGL_API) || !eglChooseConfig(Display, configWanted, &config, 1, &found) || found < 1)
-      return;
-    const EGLint size[] = {EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
-    Surface = eglCreatePbufferSurface(Display, config, size);
-    Context = eglCreateContext(Display, config, EGL_NO_CONTEXT, nullptr);
-    if (Surface == EGL_NO_SURFACE || Context == EGL_NO_CONTEXT) return;
-    if (!eglMakeCurrent(Display, Surface, Surface, Context)) return;
-    glGenTextures(10, TextureIds);
-    Ready = true;
+    Context = OffscreenContext::Create(16, 16, ContextError);
+    if (Context) glGenTextures(10, TextureIds);
   }
 
-  static void TearDownTestSuite() {
-    if (Display == EGL_NO_DISPLAY) return;
-    eglMakeCurrent(Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    if (Context != EGL_NO_CONTEXT) eglDestroyContext(Display, Context);
-    if (Surface != EGL_NO_SURFACE) eglDestroySurface(Display, Surface);
-    eglTerminate(Display);
-  }
+  static void TearDownTestSuite() { Context.reset(); }
 
   void SetUp() override {
-    if (!Ready) GTEST_SKIP() << "no surfaceless EGL context with desktop GL here";
+    if (!Context) GTEST_SKIP() << "no offscreen GL context here: " << ContextError;
     Boxes.clear();
   }
 
-  static inline EGLDisplay Display = EGL_NO_DISPLAY;
-  static inline EGLSurface Surface = EGL_NO_SURFACE;
-  static inline EGLContext Context = EGL_NO_CONTEXT;
-  static inline bool Ready = false;
+  static inline std::unique_ptr<OffscreenContext> Context;
+  static inline std::string ContextError;
 };
 
 GLint BoundTexture() {

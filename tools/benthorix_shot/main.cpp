@@ -5,17 +5,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "frame_pixels.h"
-#include "host/message_box.h"
-#include "offscreen_context.h"
+#include "platform/offscreen/frame_pixels.h"
+#include "png_file.h"
 #include "recording.h"
-#include "render/embedded_resources.h"
 #include "render/renderer.h"
-#include "settings/settings.h"
 #include "shot_options.h"
+#include "shot_scene.h"
 #include "world/world.h"
 
 namespace {
@@ -38,19 +37,19 @@ void RunBench(int frames, int width, int height) {
               ms, 1000.0 / ms);
 }
 
-// Runs the ticks, draws the picture and writes it, then measures if asked. Returns the exit
+// Starts the scene, draws the picture and writes it, then measures if asked. Returns the exit
 // status.
 int DrawAndWrite(const TShotOptions& options) {
-  // The screensaver draws a frame before every tick, and each frame clears the next to the water
-  // colour it found. So that the picture shows what the screensaver shows after these ticks
-  // rather than a black background, the frame before the last tick is drawn too and dropped;
-  // drawing changes nothing in the world. With no ticks the picture is the black first frame.
-  RunTicksBeforeFrame(options.Ticks);
+  std::string error;
+  const std::unique_ptr<ShotScene> scene = ShotScene::Start(options, error);
+  if (!scene) {
+    std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
+    return ExitFailure;
+  }
   RenderFrame(ReadWorld());
 
   if (!options.Out.empty()) {
     const TRgbImage picture = ReadFramePixels(options.Width, options.Height);
-    std::string error;
     if (!WritePng(options.Out, picture, error)) {
       std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
       return ExitFailure;
@@ -82,20 +81,5 @@ int main(int argc, char** argv) {
     std::fputs(ShotUsage().c_str(), stdout);
     return 0;
   }
-
-  SetDefaultSettings();
-  for (const auto& [name, value] : options.Settings) ApplySetting(name, value, error);
-
-  auto gl = OffscreenContext::Create(options.Width, options.Height, error);
-  if (!gl) {
-    std::fprintf(stderr, "benthorix-shot: no offscreen GL context: %s\n", error.c_str());
-    return ExitFailure;
-  }
-  // With no display there is no box: a picture that fails to load is told on standard error.
-  StartWorld(options.Seed);
-  StartRenderer({options.Width, options.Height, {ShowMessageBox, FindInResourceTable}},
-                ReadWorld());
-  const int status = options.Frames > 0 ? RecordAndReport(options) : DrawAndWrite(options);
-  StopRenderer();
-  return status;
+  return options.Frames > 0 ? RecordAndReport(options) : DrawAndWrite(options);
 }

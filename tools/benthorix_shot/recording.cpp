@@ -10,9 +10,11 @@
 #include <memory>
 
 #include "frame_names.h"
-#include "frame_pixels.h"
+#include "platform/offscreen/frame_pixels.h"
+#include "png_file.h"
 #include "progress_line.h"
 #include "render/renderer.h"
+#include "shot_scene.h"
 #include "webp_animation.h"
 #include "world/world.h"
 
@@ -148,21 +150,13 @@ std::unique_ptr<FrameSink> OpenSink(const TShotOptions& options, std::string& er
 
 }  // namespace
 
-bool RunTicksBeforeFrame(std::int64_t ticks, bool (*stopped)()) {
-  for (std::int64_t t = 0; t < ticks; ++t) {
-    if (stopped && stopped()) return false;
-    if (t == ticks - 1) RenderFrame(ReadWorld());
-    WorldTick();
-  }
-  return true;
-}
-
 bool Record(const TShotOptions& options, std::string& error) {
   StopSignals stopSignals;
   std::unique_ptr<FrameSink> sink = OpenSink(options, error);
   if (!sink) return false;
-  if (!RunTicksBeforeFrame(options.Ticks, Stopped)) {
-    error = StoppedText(0, options);
+  const std::unique_ptr<ShotScene> scene = ShotScene::Start(options, error, Stopped);
+  if (!scene) {
+    if (Stopped()) error = StoppedText(0, options);
     return false;
   }
   const int ticksPerFrame = TicksPerSecond / options.Fps;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame_pixels.h"
+#include "platform/offscreen/frame_pixels.h"
 
 struct WebPAnimEncoder;
 

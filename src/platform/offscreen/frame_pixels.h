@@ -1,8 +1,7 @@
 #pragma once
-// The pixels of the frame just drawn, and writing them as a PNG file.
+// The pixels of the frame just drawn in the current context.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // An RGB picture, rows from the top, 3 bytes a pixel.
@@ -16,6 +15,3 @@ struct TRgbImage {
 
 // Waits for the frame to finish and reads the colour buffer of the current context.
 TRgbImage ReadFramePixels(int width, int height);
-
-// Writes an 8-bit RGB PNG. False with `error` set when the file cannot be written.
-bool WritePng(const std::string& path, const TRgbImage& image, std::string& error);

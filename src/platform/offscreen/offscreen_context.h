@@ -1,6 +1,7 @@
 #pragma once
-// A GL compatibility context with no display at all: Mesa's surfaceless EGL platform and a
-// pbuffer of a fixed size with a depth buffer. For drawing frames into memory.
+// The offscreen platform's window and GL context: a GL compatibility context with no display at
+// all, on Mesa's surfaceless EGL platform, current on a pbuffer of a fixed size with a depth
+// buffer. Frames are drawn into memory and read back with ReadFramePixels (frame_pixels.h).
 
 #include <memory>
 #include <string>

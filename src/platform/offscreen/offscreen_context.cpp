@@ -1,4 +1,4 @@
-#include "offscreen_context.h"
+#include "platform/offscreen/offscreen_context.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
