@@ -1,6 +1,5 @@
 #pragma once
-// The random height fields of the sea floor and the water surface (data only; drawing is the
-// renderer's).
+// The random height fields of the sea floor and the water surface, as data.
 
 #include "world/vector_math.h"
 

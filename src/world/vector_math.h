@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-// Four single-precision floats: a point, a direction or an RGBA colour handed to GL.
+// Four single-precision floats: a point, a direction or an RGBA colour.
 struct TVector4f {
   float x = 0, y = 0, z = 0, w = 0;
 };
