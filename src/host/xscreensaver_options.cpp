@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "host/preview_handle.h"
 #include "settings/settings_dialog.h"
 
 namespace {

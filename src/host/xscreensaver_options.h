@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/command_line.h"
+#include "host/parsed_command_line.h"
 
 // The longest rest after a frame that -delay takes: one second.
 inline constexpr std::int32_t MaxDelayMicroseconds = 1'000'000;

@@ -1,17 +1,14 @@
-# The scene's six pictures, drawn at build time by our own generator (tools/texture_generator)
+# The scene's pictures (BENTHORIX_PICTURE_NAMES), drawn at build time by our own generator (tools/texture_generator)
 # into ${CMAKE_BINARY_DIR}/resources, where they stay for anything else that wants the files (the
 # Windows build's resource script, the fuzzer's seeds), and then written into a source file as
 # byte arrays. Sets `embedded_pictures_source` to that file.
 
 set(picture_dir ${CMAKE_BINARY_DIR}/resources)
-set(picture_files "")
-foreach(name SWIATLO SNOP TLO SYF WAZ BABEL)
-  list(APPEND picture_files ${picture_dir}/${name}.tga)
-endforeach()
+benthorix_picture_files(picture_files ${picture_dir})
 
 add_custom_command(
   OUTPUT ${picture_files}
-  COMMAND benthorix_texture_generator ${picture_dir}
+  COMMAND benthorix_texture_generator ${picture_dir} ${BENTHORIX_PICTURE_NAMES}
   DEPENDS benthorix_texture_generator
   COMMENT "Drawing the scene's pictures into ${picture_dir}"
   VERBATIM)

@@ -40,15 +40,15 @@ void MakePrimary(Display* display, const std::string& name) {
   XSync(display, False);
 }
 
-struct TRateCase {
+struct RateCase {
   const char* Name;
   int X, Y, Width, Height;  // the window, in root coordinates
   double ExpectedHz;
 };
 
-void PrintTo(const TRateCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.Name; }
 
-class RefreshRateTest : public testing::TestWithParam<TRateCase> {
+class RefreshRateTest : public testing::TestWithParam<RateCase> {
  protected:
   void SetUp() override {
     Connection = XOpenDisplay(nullptr);
@@ -61,7 +61,7 @@ class RefreshRateTest : public testing::TestWithParam<TRateCase> {
 };
 
 TEST_P(RefreshRateTest, IsTheRateOfTheMonitorTheWindowIsOn) {
-  const TRateCase& c = GetParam();
+  const RateCase& c = GetParam();
   const Window window = PlaceWindow(Connection, c.X, c.Y, c.Width, c.Height);
   EXPECT_NEAR(MonitorRefreshRate(Connection, window), c.ExpectedHz, 0.01);
   XDestroyWindow(Connection, window);
@@ -69,9 +69,9 @@ TEST_P(RefreshRateTest, IsTheRateOfTheMonitorTheWindowIsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     TwoMonitors, RefreshRateTest,
-    testing::Values(TRateCase{"OnTheLeft", 100, 100, 300, 200, 50},
-                    TRateCase{"OnTheRight", 1380, 100, 300, 200, 60}),
-    [](const testing::TestParamInfo<TRateCase>& info) { return std::string(info.param.Name); });
+    testing::Values(RateCase{"OnTheLeft", 100, 100, 300, 200, 50},
+                    RateCase{"OnTheRight", 1380, 100, 300, 200, 60}),
+    [](const testing::TestParamInfo<RateCase>& info) { return std::string(info.param.Name); });
 
 // Full screen over both monitors, a window half on each, or one on neither: the primary's rate,
 // whichever monitor that is.

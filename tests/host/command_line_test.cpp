@@ -1,4 +1,5 @@
 #include "host/command_line.h"
+#include "host/preview_handle.h"
 
 #include <gtest/gtest.h>
 

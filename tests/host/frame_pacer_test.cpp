@@ -17,7 +17,7 @@ constexpr std::int64_t Ms = 1'000'000;
 // A display and a platform loop around the pacer, in nanoseconds. Each pass waits as the pacer
 // asks (plus `oversleep`, as a real sleep ends late), renders for `render`, then swaps: a swap
 // that honours the interval returns at the display's next refresh, any other at once.
-struct TLoop {
+struct PacerLoop {
   double DisplayHz = 60;     // the real display
   bool SwapWaits = false;    // what the swap really does
   std::int64_t Render = 2 * Ms;
@@ -57,7 +57,7 @@ struct TLoop {
   }
 };
 
-struct TPacingCase {
+struct PacingCase {
   const char* Name;
   double ReportedHz;    // what the platform tells the pacer
   bool ToldHonoured;    // what the platform believes of the swap interval
@@ -71,21 +71,21 @@ struct TPacingCase {
   std::int64_t PauseAfterFrame = 0;
 };
 
-void PrintTo(const TPacingCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.Name; }
 
-class FramePacingTest : public testing::TestWithParam<TPacingCase> {};
+class FramePacingTest : public testing::TestWithParam<PacingCase> {};
 
 }  // namespace
 
 TEST_P(FramePacingTest, PassesComeNoFasterThanTheDisplay) {
-  const TPacingCase& c = GetParam();
+  const PacingCase& c = GetParam();
   FramePacer pacer(Nanoseconds);
   pacer.SetRefreshRate(c.ReportedHz);
   pacer.SetSwapIntervalHonoured(c.ToldHonoured);
   pacer.SetUnpaced(c.Unpaced);
   pacer.SetRefreshesPerFrame(c.RefreshesPerFrame);
   pacer.SetPauseAfterFrame(c.PauseAfterFrame);
-  TLoop loop;
+  PacerLoop loop;
   loop.DisplayHz = c.ReportedHz >= 20 && c.ReportedHz <= 500 ? c.ReportedHz : 60;
   loop.SwapWaits = c.SwapWaits;
   loop.Render = c.Render;
@@ -99,40 +99,40 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FramePacingTest,
     testing::Values(
         // Xvfb, Wine, drivers that ignore the interval: the pacer spaces the passes itself.
-        TPacingCase{"IgnoredIntervalAt60Hz", 60, false, false, false, 2 * Ms, 0, 60, true},
-        TPacingCase{"IgnoredIntervalAt75Hz", 75, false, false, false, 2 * Ms, 0, 75, true},
-        TPacingCase{"IgnoredIntervalAt144Hz", 144, false, false, false, 1 * Ms, 0, 144, true},
-        TPacingCase{"UnknownRateMeans60Hz", 0, false, false, false, 2 * Ms, 0, 60, true},
+        PacingCase{"IgnoredIntervalAt60Hz", 60, false, false, false, 2 * Ms, 0, 60, true},
+        PacingCase{"IgnoredIntervalAt75Hz", 75, false, false, false, 2 * Ms, 0, 75, true},
+        PacingCase{"IgnoredIntervalAt144Hz", 144, false, false, false, 1 * Ms, 0, 144, true},
+        PacingCase{"UnknownRateMeans60Hz", 0, false, false, false, 2 * Ms, 0, 60, true},
         // Sleeps that end late do not add up: passes stay due on the refresh grid.
-        TPacingCase{"LateWakeUpsDoNotDrift", 60, false, false, false, 2 * Ms, 3 * Ms, 60, true},
+        PacingCase{"LateWakeUpsDoNotDrift", 60, false, false, false, 2 * Ms, 3 * Ms, 60, true},
         // The swap waits for the display: the pacer never waits on top of it.
-        TPacingCase{"HonouredInterval", 60, true, true, false, 2 * Ms, 0, 60, false},
-        TPacingCase{"HonouredIntervalSlowFrames", 60, true, true, false, 20 * Ms, 0, 30, false},
+        PacingCase{"HonouredInterval", 60, true, true, false, 2 * Ms, 0, 60, false},
+        PacingCase{"HonouredIntervalSlowFrames", 60, true, true, false, 20 * Ms, 0, 30, false},
         // Frames slower than the display are never held back.
-        TPacingCase{"SlowFramesRunAtOnce", 60, false, false, false, 25 * Ms, 0, 40, false},
+        PacingCase{"SlowFramesRunAtOnce", 60, false, false, false, 25 * Ms, 0, 40, false},
         // Benchmarks ask for every frame there is.
-        TPacingCase{"Unpaced", 60, false, false, true, 2 * Ms, 0, 500, false},
+        PacingCase{"Unpaced", 60, false, false, true, 2 * Ms, 0, 500, false},
         // Every second refresh: the pacer waits whether or not the swap does.
-        TPacingCase{"HalfRateIgnoredInterval", 60, false, false, false, 2 * Ms, 0, 30, true, 2},
-        TPacingCase{"HalfRateHonouredInterval", 60, true, true, false, 2 * Ms, 0, 30, true, 2},
-        TPacingCase{"HalfRateLateWakeUps", 60, false, false, false, 2 * Ms, 3 * Ms, 30, true, 2},
-        TPacingCase{"ThirdRateAt75Hz", 75, false, false, false, 2 * Ms, 0, 25, true, 3},
-        TPacingCase{"HalfRateSlowFramesRunAtOnce", 60, false, false, false, 40 * Ms, 0, 25,
+        PacingCase{"HalfRateIgnoredInterval", 60, false, false, false, 2 * Ms, 0, 30, true, 2},
+        PacingCase{"HalfRateHonouredInterval", 60, true, true, false, 2 * Ms, 0, 30, true, 2},
+        PacingCase{"HalfRateLateWakeUps", 60, false, false, false, 2 * Ms, 3 * Ms, 30, true, 2},
+        PacingCase{"ThirdRateAt75Hz", 75, false, false, false, 2 * Ms, 0, 25, true, 3},
+        PacingCase{"HalfRateSlowFramesRunAtOnce", 60, false, false, false, 40 * Ms, 0, 25,
                     false, 2},
-        TPacingCase{"HalfRateUnpaced", 60, false, false, true, 2 * Ms, 0, 500, false, 2},
-        TPacingCase{"NoRefreshesMeansEveryOne", 60, false, false, false, 2 * Ms, 0, 60, true, 0},
+        PacingCase{"HalfRateUnpaced", 60, false, false, true, 2 * Ms, 0, 500, false, 2},
+        PacingCase{"NoRefreshesMeansEveryOne", 60, false, false, false, 2 * Ms, 0, 60, true, 0},
         // A pause after each frame, as a hack's --delay: 2 ms drawing and 48 ms of rest.
-        TPacingCase{"PauseAfterFrame", 60, false, false, false, 2 * Ms, 0, 20, true, 1, 48 * Ms},
-        TPacingCase{"PauseAfterFrameHonouredInterval", 60, true, true, false, 2 * Ms, 0, 20, true,
+        PacingCase{"PauseAfterFrame", 60, false, false, false, 2 * Ms, 0, 20, true, 1, 48 * Ms},
+        PacingCase{"PauseAfterFrameHonouredInterval", 60, true, true, false, 2 * Ms, 0, 20, true,
                     1, 48 * Ms},
         // A short pause never lets frames outrun the display...
-        TPacingCase{"ShortPauseKeepsTheRefresh", 60, false, false, false, 2 * Ms, 0, 60, true, 1,
+        PacingCase{"ShortPauseKeepsTheRefresh", 60, false, false, false, 2 * Ms, 0, 60, true, 1,
                     1 * Ms},
         // ...and a slow frame is followed by the pause all the same.
-        TPacingCase{"PauseAfterASlowFrame", 60, false, false, false, 30 * Ms, 0, 20, true, 1,
+        PacingCase{"PauseAfterASlowFrame", 60, false, false, false, 30 * Ms, 0, 20, true, 1,
                     20 * Ms},
-        TPacingCase{"PauseUnpaced", 60, false, false, true, 2 * Ms, 0, 500, false, 1, 48 * Ms}),
-    [](const testing::TestParamInfo<TPacingCase>& info) { return std::string(info.param.Name); });
+        PacingCase{"PauseUnpaced", 60, false, false, true, 2 * Ms, 0, 500, false, 1, 48 * Ms}),
+    [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.Name); });
 
 // The platform believed the swap would wait, but it returns at once: after a short run of fast
 // swaps the pacer takes over, and from then on no two passes come closer than a refresh period.
@@ -140,7 +140,7 @@ TEST(FramePacer, NoticesASwapIntervalThatIsNotHonoured) {
   FramePacer pacer(Nanoseconds);
   pacer.SetRefreshRate(60);
   pacer.SetSwapIntervalHonoured(true);
-  TLoop loop;
+  PacerLoop loop;
   loop.Run(pacer, FramePacer::FastSwapsToNotice + 1);
   EXPECT_TRUE(pacer.Pacing());
   loop.PassStarts.clear();
@@ -220,7 +220,7 @@ TEST(FramePacer, TheFrameClockStillTicksAtItsRate) {
     int renders = 0, ticks = 0;
     clock.OnRender = [&] { ++renders; };
     clock.OnProcess = [&] { ++ticks; };
-    TLoop loop;
+    PacerLoop loop;
     loop.DisplayHz = c.hz;
     loop.Run(pacer, c.passes, &clock);
     EXPECT_EQ(renders, c.passes) << c.hz << " Hz";

@@ -27,13 +27,13 @@ bool ParseNumber(std::string_view text, T& value) {
   return !text.empty() && ec == std::errc() && ptr == end;
 }
 
-struct TNamedSetting {
+struct NamedSetting {
   const char* Name;
   const char* Control;  // the dialog control that bounds it
   void (*Set)(std::int32_t);
 };
 
-const TNamedSetting NamedSettings[] = {
+const NamedSetting NamedSettings[] = {
     {"Jasnosc", "trJasnosc", [](std::int32_t v) { Jasnosc = v; }},
     {"Kolizje", "chKolizje", [](std::int32_t v) { Kolizje = v != 0; }},
     {"Swiatla", "chSwiatla", [](std::int32_t v) { Swiatla = v != 0; }},
@@ -47,7 +47,7 @@ const TNamedSetting NamedSettings[] = {
 bool ApplyNamedSetting(std::string_view text, std::string& error) {
   const std::size_t eq = text.find('=');
   const std::string_view name = text.substr(0, eq);
-  for (const TNamedSetting& s : NamedSettings) {
+  for (const NamedSetting& s : NamedSettings) {
     if (eq == std::string_view::npos || name != s.Name) continue;
     const DialogControl* control = FindDialogControl(s.Control);
     const bool checkBox = control->Kind == ControlKind::CheckBox;

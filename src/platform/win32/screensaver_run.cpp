@@ -12,6 +12,7 @@
 #include "host/exit_on_input.h"
 #include "host/message_box.h"
 #include "host/platform.h"
+#include "host/preview_handle.h"
 #include "host/screensaver_session.h"
 #include "platform/win32/exit_hook.h"
 #include "platform/win32/main_window.h"

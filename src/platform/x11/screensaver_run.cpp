@@ -12,6 +12,7 @@
 #include "host/command_line.h"
 #include "host/message_box.h"
 #include "host/platform.h"
+#include "host/preview_handle.h"
 #include "host/screensaver_session.h"
 #include "platform/x11/fltk_message_box.h"
 #include "platform/x11/full_screen.h"
