@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                          "shafts, creatures and bubbles, not '%s'\n", value.c_str());
     return 2;
   }
-  TShotOptions options;
+  ShotOptions options;
   options.Seed = 2024;
   options.Ticks = 20000;
   options.Width = 1280;

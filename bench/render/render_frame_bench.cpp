@@ -42,7 +42,7 @@ bool StartScene(const TSettings& settings) {
   if (started == &settings) return true;
   Scene.reset();
   started = nullptr;
-  TShotOptions options;
+  ShotOptions options;
   options.Seed = Seed;
   options.Ticks = WarmUpTicks;
   options.Width = Width;

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct AccuracyRange {
+struct TAccuracyRange {
   const char* Name;
   std::vector<double> Arguments;
 };
@@ -32,28 +32,28 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const AccuracyRange periodic[] = {
+  const TAccuracyRange periodic[] = {
       {"[-16, 16]", EvenArguments(16, 100000 * scale, 11)},
       {"[-2^28, 2^28]", EvenArguments(0x1p28, 20000 * scale, 12)},
       {"every binade", EveryBinade(20 * scale, 13)},
   };
-  const AccuracyRange ratios[] = {
+  const TAccuracyRange ratios[] = {
       {"[-64, 64]", EvenArguments(64, 100000 * scale, 14)},
       {"every binade", EveryBinade(20 * scale, 15)},
   };
 
   bool allWithin = true;
   std::printf("%-5s %-15s %10s %12s  %s\n", "", "range", "arguments", "largest ulp", "at");
-  const auto report = [&](TrigFunction f, const AccuracyRange& range) {
-    const WorstCase worst = WorstOver(f, range.Arguments);
+  const auto report = [&](TTrigFunction f, const TAccuracyRange& range) {
+    const TWorstCase worst = WorstOver(f, range.Arguments);
     allWithin = allWithin && worst.Ulps < 1 && !worst.OutOfRange;
     std::printf("%-5s %-15s %10zu %12.4f  %a%s\n", TrigFunctionName(f), range.Name,
                 range.Arguments.size(), worst.Ulps, worst.Argument,
                 worst.OutOfRange ? "  (a result out of range)" : "");
     std::fflush(stdout);
   };
-  for (TrigFunction f : {TrigFunction::Sin, TrigFunction::Cos})
-    for (const AccuracyRange& range : periodic) report(f, range);
-  for (const AccuracyRange& range : ratios) report(TrigFunction::Atan, range);
+  for (TTrigFunction f : {TTrigFunction::Sin, TTrigFunction::Cos})
+    for (const TAccuracyRange& range : periodic) report(f, range);
+  for (const TAccuracyRange& range : ratios) report(TTrigFunction::Atan, range);
   return allWithin ? 0 : 1;
 }

@@ -104,7 +104,7 @@ Registry& UserRegistry();
 // Windows looks in the executable's resources; elsewhere the pictures are compiled into the
 // program (FindInResourceTable, render/embedded_resources.h). The session hands it to the
 // renderer at start.
-const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name);
+const TEmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name);
 
 // ---- Time
 

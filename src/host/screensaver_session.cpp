@@ -11,6 +11,7 @@
 #include "host/platform.h"
 #include "render/renderer.h"
 #include "render/text_overlay.h"
+#include "render/view_layout.h"
 #include "settings/settings.h"
 #include "world/world.h"
 
@@ -133,9 +134,9 @@ void ScreenSaverSession::ReportFailure() {
 
 void ScreenSaverSession::SetMonitors(const TScreenRect& window,
                                      const std::vector<TScreenRect>& monitors) {
-  const MonitorArrangement arrangement = Monitors == MonitorsSetting::Span
-                                             ? MonitorArrangement::Span
-                                             : MonitorArrangement::Each;
+  const TMonitorArrangement arrangement = Monitors == MonitorsSetting::Span
+                                              ? TMonitorArrangement::Span
+                                              : TMonitorArrangement::Each;
   SetRendererViews(LayOutViews(window, monitors, arrangement));
   RefreshRateRead = false;
 }

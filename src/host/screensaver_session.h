@@ -25,7 +25,7 @@
 #include "host/frame_pacer.h"
 #include "host/frame_rate_meter.h"
 #include "host/platform.h"
-#include "render/view_layout.h"
+#include "render/screen_rect.h"
 
 // The text the user is shown for each GL set-up failure; empty for ContextCurrent.
 const char* GlSetupFailureText(GlSetupResult result);

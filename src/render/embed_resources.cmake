@@ -34,7 +34,7 @@ namespace {
 
 ${arrays}}  // namespace
 
-const EmbeddedResource EmbeddedResourceTable[] = {
+const TEmbeddedResource EmbeddedResourceTable[] = {
 ${entries}};
 const std::size_t EmbeddedResourceCount = ${count};
 ")

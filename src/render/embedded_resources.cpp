@@ -13,9 +13,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const EmbeddedResource* FindInResourceTable(std::string_view type, std::string_view name) {
+const TEmbeddedResource* FindInResourceTable(std::string_view type, std::string_view name) {
   for (std::size_t i = 0; i < EmbeddedResourceCount; ++i) {
-    const EmbeddedResource& resource = EmbeddedResourceTable[i];
+    const TEmbeddedResource& resource = EmbeddedResourceTable[i];
     if (EqualIgnoringCase(resource.Type, type) && EqualIgnoringCase(resource.Name, name))
       return &resource;
   }

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-struct EmbeddedResource {
+struct TEmbeddedResource {
   const char* Type;            // "TGA"
   const char* Name;            // upper case, e.g. "SWIATLO"
   const std::uint8_t* Data;
@@ -19,8 +19,8 @@ struct EmbeddedResource {
 
 // The resource of this type and name in the compiled-in table, both compared without regard to
 // ASCII case; nullptr if there is none. Not built for Windows, whose pictures are resources.
-const EmbeddedResource* FindInResourceTable(std::string_view type, std::string_view name);
+const TEmbeddedResource* FindInResourceTable(std::string_view type, std::string_view name);
 
 // The table itself, written at build time into a generated source file.
-extern const EmbeddedResource EmbeddedResourceTable[];
+extern const TEmbeddedResource EmbeddedResourceTable[];
 extern const std::size_t EmbeddedResourceCount;

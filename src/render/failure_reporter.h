@@ -4,4 +4,4 @@
 
 #include <string>
 
-using FailureReporter = void (*)(const std::string& text, const std::string& caption);
+using TFailureReporter = void (*)(const std::string& text, const std::string& caption);

@@ -7,7 +7,7 @@
 
 namespace {
 
-void LoadPictures(const RendererImports& host) {
+void LoadPictures(const TRendererImports& host) {
   glGenTextures(10, TextureIds);
   // A picture that fails to load has shown its messages; its slot draws untextured.
   LoadTexture(TTextureSlot::Swiatlo, "swiatlo", 0, host);
@@ -44,7 +44,7 @@ void SetFixedState() {
 
 }  // namespace
 
-void InitGL(const RendererImports& host, const TWorld& world) {
+void InitGL(const TRendererImports& host, const TWorld& world) {
   LoadPictures(host);
   SetFixedState();
   BuildDisplayLists(world);

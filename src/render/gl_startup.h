@@ -7,4 +7,4 @@
 
 // Creates the texture names and loads the six pictures through `host` (a failed load goes to its
 // reporter), sets the fixed GL state, and compiles the display lists from the started `world`.
-void InitGL(const RendererImports& host, const TWorld& world);
+void InitGL(const TRendererImports& host, const TWorld& world);

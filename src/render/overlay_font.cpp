@@ -4,9 +4,9 @@
 
 namespace {
 
-struct GlyphEntry {
+struct TGlyphEntry {
   char Character;
-  OverlayGlyph Glyph;
+  TOverlayGlyph Glyph;
 };
 
 // Each row written as five pixels, '#' lit, so that the shapes can be read here.
@@ -16,13 +16,13 @@ constexpr std::uint8_t Row(std::string_view pixels) {
   return bits;
 }
 
-constexpr GlyphEntry Glyph(char character, std::string_view r0, std::string_view r1,
-                           std::string_view r2, std::string_view r3, std::string_view r4,
-                           std::string_view r5, std::string_view r6) {
+constexpr TGlyphEntry Glyph(char character, std::string_view r0, std::string_view r1,
+                            std::string_view r2, std::string_view r3, std::string_view r4,
+                            std::string_view r5, std::string_view r6) {
   return {character, {{Row(r0), Row(r1), Row(r2), Row(r3), Row(r4), Row(r5), Row(r6)}}};
 }
 
-constexpr GlyphEntry Font[] = {
+constexpr TGlyphEntry Font[] = {
     Glyph('0', ".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."),
     Glyph('1', "..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."),
     Glyph('2', ".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"),
@@ -47,8 +47,8 @@ constexpr GlyphEntry Font[] = {
 
 }  // namespace
 
-const OverlayGlyph* FindOverlayGlyph(char character) {
-  for (const GlyphEntry& entry : Font) {
+const TOverlayGlyph* FindOverlayGlyph(char character) {
+  for (const TGlyphEntry& entry : Font) {
     if (entry.Character == character) return &entry.Glyph;
   }
   return nullptr;

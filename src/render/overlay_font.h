@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-struct OverlayGlyph {
+struct TOverlayGlyph {
   static constexpr int Width = 5;
   static constexpr int Height = 7;
   // Row 0 is the top; in each row bit 4 is the leftmost pixel.
@@ -14,4 +14,4 @@ struct OverlayGlyph {
 };
 
 // The glyph of `character`, or nullptr for one the font does not have (drawn as a space).
-const OverlayGlyph* FindOverlayGlyph(char character);
+const TOverlayGlyph* FindOverlayGlyph(char character);

@@ -9,7 +9,7 @@
 #include "render/render_state.h"
 #include "render/software_rasteriser.h"
 
-void StartRenderer(const RendererStart& start, const TWorld& world) {
+void StartRenderer(const TRendererStart& start, const TWorld& world) {
   StopRenderer();
   MainWindowWidth = start.Width;
   MainWindowHeight = start.Height;

@@ -15,10 +15,10 @@
 #include "render/view_layout.h"
 #include "world/world_state.h"
 
-struct RendererStart {
+struct TRendererStart {
   std::int32_t Width = 1;  // drawing size, pixels
   std::int32_t Height = 1;
-  RendererImports Host;  // the failure box and the pictures
+  TRendererImports Host;  // the failure box and the pictures
 };
 
 // Needs a current GL context and a started world. Sets the drawing size and the projection,
@@ -26,7 +26,7 @@ struct RendererStart {
 // lists from the world's meshes. A picture that fails to load is reported and drawn untextured;
 // other failures throw a std::exception. Starting a running renderer starts it afresh on the
 // same context.
-void StartRenderer(const RendererStart& start, const TWorld& world);
+void StartRenderer(const TRendererStart& start, const TWorld& world);
 
 // The drawing area's new size. A running renderer also sets the viewport and projection at
 // once; a stopped one only keeps the size. Every frame sets the projection from it anyway.

@@ -10,9 +10,9 @@
 
 // The resource of this type and name, compared without regard to ASCII case; nullptr if there
 // is none.
-using PictureFinder = const EmbeddedResource* (*)(std::string_view type, std::string_view name);
+using TPictureFinder = const TEmbeddedResource* (*)(std::string_view type, std::string_view name);
 
-struct RendererImports {
-  FailureReporter Report = nullptr;  // nullptr: failures go unreported
-  PictureFinder FindPicture = nullptr;  // nullptr: no pictures, everything drawn untextured
+struct TRendererImports {
+  TFailureReporter Report = nullptr;  // nullptr: failures go unreported
+  TPictureFinder FindPicture = nullptr;  // nullptr: no pictures, everything drawn untextured
 };

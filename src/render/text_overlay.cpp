@@ -10,8 +10,8 @@
 namespace {
 
 // In font pixels: the space after each glyph and below each line, and the box's margin.
-constexpr int GlyphAdvance = OverlayGlyph::Width + 1;
-constexpr int LineAdvance = OverlayGlyph::Height + 3;
+constexpr int GlyphAdvance = TOverlayGlyph::Width + 1;
+constexpr int LineAdvance = TOverlayGlyph::Height + 3;
 constexpr int Margin = 3;
 // Screen pixels per font pixel: 2 up to 480 lines, one more for each further 240.
 constexpr int MinimumScale = 2;
@@ -27,11 +27,11 @@ void FillRectangle(int left, int bottom, int width, int height) {
 }
 
 // The glyph's lit pixels as quads, its lower-left corner at (left, bottom), in font pixels.
-void DrawGlyph(const OverlayGlyph& glyph, int left, int bottom) {
-  for (int row = 0; row < OverlayGlyph::Height; ++row) {
-    const int y = bottom + OverlayGlyph::Height - 1 - row;
-    for (int column = 0; column < OverlayGlyph::Width; ++column) {
-      if (glyph.Rows[row] & (1u << (OverlayGlyph::Width - 1 - column))) {
+void DrawGlyph(const TOverlayGlyph& glyph, int left, int bottom) {
+  for (int row = 0; row < TOverlayGlyph::Height; ++row) {
+    const int y = bottom + TOverlayGlyph::Height - 1 - row;
+    for (int column = 0; column < TOverlayGlyph::Width; ++column) {
+      if (glyph.Rows[row] & (1u << (TOverlayGlyph::Width - 1 - column))) {
         FillRectangle(left + column, y, 1, 1);
       }
     }
@@ -94,7 +94,7 @@ void DrawTextOverlay(const std::vector<std::string>& lines, std::int32_t width,
     const int bottom = Margin + (lineCount - 1 - line) * LineAdvance;
     int left = Margin;
     for (char character : lines[static_cast<std::size_t>(line)]) {
-      if (const OverlayGlyph* glyph = FindOverlayGlyph(character)) DrawGlyph(*glyph, left, bottom);
+      if (const TOverlayGlyph* glyph = FindOverlayGlyph(character)) DrawGlyph(*glyph, left, bottom);
       left += GlyphAdvance;
     }
   }

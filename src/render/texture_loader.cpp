@@ -9,17 +9,17 @@ GLuint TextureIds[10];
 
 namespace {
 
-void Tell(FailureReporter report, const std::string& text, const std::string& caption) {
+void Tell(TFailureReporter report, const std::string& text, const std::string& caption) {
   if (report) report(text, caption);
 }
 
-bool FailLoad(const std::string& name, FailureReporter report) {
+bool FailLoad(const std::string& name, TFailureReporter report) {
   Tell(report, "Nie wczytano textury\r\n" + name, "ERROR");
   return false;
 }
 
 // The texture parameters of the load's mode, then the level-0 image and the mipmap chain.
-bool Upload(GLuint texture, const TTextureImage& image, int mode, FailureReporter report) {
+bool Upload(GLuint texture, const TTextureImage& image, int mode, TFailureReporter report) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -49,14 +49,14 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode, FailureReporte
 }  // namespace
 
 bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
-                 const RendererImports& host) {
-  const FailureReporter report = host.Report;
-  const EmbeddedResource* resource = host.FindPicture ? host.FindPicture("TGA", name) : nullptr;
+                 const TRendererImports& host) {
+  const TFailureReporter report = host.Report;
+  const TEmbeddedResource* resource = host.FindPicture ? host.FindPicture("TGA", name) : nullptr;
   if (!resource) {
     Tell(report, "Could not open texture file", "ERROR");
     return FailLoad(name, report);
   }
-  const TgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
+  const TTgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
   if (!decoded.Ok) {
     if (!decoded.ErrorText.empty()) Tell(report, decoded.ErrorText, decoded.ErrorCaption);
     return FailLoad(name, report);

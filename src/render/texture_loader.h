@@ -20,7 +20,7 @@ extern GLuint TextureIds[10];
 // told to `host.Report` (if not null) as a text and a caption; false when the picture could not
 // be found or decoded or its mipmaps not built.
 bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
-                 const RendererImports& host);
+                 const TRendererImports& host);
 
 // Binds the slot's texture and switches 2D texturing on (coordinate generation stays off).
 void TextureOn(TTextureSlot slot);

@@ -13,9 +13,9 @@ constexpr std::size_t MaxPixelsPerPacket = 128;
 
 // Hands out the resource's bytes front to back. A request for more bytes than remain gets
 // nullptr, so no caller can read past the end.
-class ByteReader {
+class TByteReader {
  public:
-  ByteReader(const std::uint8_t* data, std::size_t size) : Data(data), Size(size) {}
+  TByteReader(const std::uint8_t* data, std::size_t size) : Data(data), Size(size) {}
 
   std::size_t Remaining() const { return Size - Position; }
 
@@ -32,17 +32,19 @@ class ByteReader {
   std::size_t Position = 0;
 };
 
-TgaDecodeResult Fail(std::string text, std::string caption) {
-  TgaDecodeResult result;
+TTgaDecodeResult Fail(std::string text, std::string caption) {
+  TTgaDecodeResult result;
   result.ErrorText = std::move(text);
   result.ErrorCaption = std::move(caption);
   return result;
 }
 
 // The resource ended before its pixels were complete.
-TgaDecodeResult Truncated() { return TgaDecodeResult{}; }
+TTgaDecodeResult Truncated() { return TTgaDecodeResult{}; }
 
-TgaDecodeResult CannotAllocateImage() { return Fail("Could not allocate memory for image", "ERROR"); }
+TTgaDecodeResult CannotAllocateImage() {
+  return Fail("Could not allocate memory for image", "ERROR");
+}
 
 // Stored pixels are B, G, R[, A]; GL wants R, G, B[, A].
 void StorePixel(std::uint8_t* to, const std::uint8_t* stored, std::size_t bytesPerPixel) {
@@ -62,7 +64,7 @@ bool CouldHoldPixels(std::uint8_t imageType, std::size_t remaining, std::uint64_
   return remaining >= packets * (1 + bytesPerPixel);
 }
 
-bool ReadUncompressed(ByteReader& in, TTextureImage& image, std::size_t bytesPerPixel) {
+bool ReadUncompressed(TByteReader& in, TTextureImage& image, std::size_t bytesPerPixel) {
   const std::uint8_t* stored = in.Take(image.Pixels.size());
   if (!stored) return false;
   for (std::size_t at = 0; at < image.Pixels.size(); at += bytesPerPixel)
@@ -70,34 +72,34 @@ bool ReadUncompressed(ByteReader& in, TTextureImage& image, std::size_t bytesPer
   return true;
 }
 
-enum class PacketsRead { Complete, Truncated, TooManyPixels };
+enum class TPacketsRead { Complete, Truncated, TooManyPixels };
 
 // Packets may run across row ends; reading stops once exactly every pixel has been produced.
 // Each pixel's colour is read straight from the resource, so no colour buffer is needed.
-PacketsRead ReadRunLength(ByteReader& in, TTextureImage& image, std::size_t bytesPerPixel) {
+TPacketsRead ReadRunLength(TByteReader& in, TTextureImage& image, std::size_t bytesPerPixel) {
   const std::size_t pixelCount = image.Pixels.size() / bytesPerPixel;
   std::uint8_t* out = image.Pixels.data();
   std::size_t produced = 0;
   while (produced < pixelCount) {
     const std::uint8_t* header = in.Take(1);
-    if (!header) return PacketsRead::Truncated;
+    if (!header) return TPacketsRead::Truncated;
     const bool isRun = *header >= 128;
     const std::size_t count = isRun ? *header - 127U : *header + 1U;
-    if (count > pixelCount - produced) return PacketsRead::TooManyPixels;
+    if (count > pixelCount - produced) return TPacketsRead::TooManyPixels;
 
     const std::uint8_t* stored = in.Take(isRun ? bytesPerPixel : count * bytesPerPixel);
-    if (!stored) return PacketsRead::Truncated;
+    if (!stored) return TPacketsRead::Truncated;
     for (std::size_t i = 0; i < count; ++i, out += bytesPerPixel)
       StorePixel(out, isRun ? stored : stored + i * bytesPerPixel, bytesPerPixel);
     produced += count;
   }
-  return PacketsRead::Complete;
+  return TPacketsRead::Complete;
 }
 
 }  // namespace
 
-TgaDecodeResult DecodeTga(const std::uint8_t* data, std::size_t size) {
-  ByteReader in(data, size);
+TTgaDecodeResult DecodeTga(const std::uint8_t* data, std::size_t size) {
+  TByteReader in(data, size);
 
   // Only the image type is looked at in the first part of the header: an image ID field or a
   // colour map is not skipped, and would be read as pixels.
@@ -122,7 +124,7 @@ TgaDecodeResult DecodeTga(const std::uint8_t* data, std::size_t size) {
   if (pixelBytes > TgaMaxPixelBytes) return CannotAllocateImage();
   if (!CouldHoldPixels(imageType, in.Remaining(), pixelCount, bytesPerPixel)) return Truncated();
 
-  TgaDecodeResult result;
+  TTgaDecodeResult result;
   TTextureImage& image = result.Image;
   try {
     image.Pixels.resize(static_cast<std::size_t>(pixelBytes));
@@ -138,9 +140,9 @@ TgaDecodeResult DecodeTga(const std::uint8_t* data, std::size_t size) {
     if (!ReadUncompressed(in, image, bytesPerPixel)) return Truncated();
   } else {
     switch (ReadRunLength(in, image, bytesPerPixel)) {
-      case PacketsRead::Complete: break;
-      case PacketsRead::Truncated: return Truncated();
-      case PacketsRead::TooManyPixels: return Fail("Too many pixels read", "ERROR");
+      case TPacketsRead::Complete: break;
+      case TPacketsRead::Truncated: return Truncated();
+      case TPacketsRead::TooManyPixels: return Fail("Too many pixels read", "ERROR");
     }
   }
   // Whatever follows the last pixel (a TGA footer, for instance) is left unread.

@@ -27,7 +27,7 @@ struct TTextureImage {
   std::uint32_t Format = 0;          // TgaFormatRgb or TgaFormatRgba
 };
 
-struct TgaDecodeResult {
+struct TTgaDecodeResult {
   bool Ok = false;
   TTextureImage Image;  // valid when Ok
   // When not Ok: the message box to show. A resource that ends before its pixels are complete
@@ -36,4 +36,4 @@ struct TgaDecodeResult {
   std::string ErrorCaption;
 };
 
-TgaDecodeResult DecodeTga(const std::uint8_t* data, std::size_t size);
+TTgaDecodeResult DecodeTga(const std::uint8_t* data, std::size_t size);

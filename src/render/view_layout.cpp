@@ -51,7 +51,7 @@ TView SpanSection(const TScreenRect& window, const TScreenRect& inWindow) {
 }  // namespace
 
 std::vector<TView> LayOutViews(const TScreenRect& window, const std::vector<TScreenRect>& monitors,
-                               MonitorArrangement arrangement) {
+                               TMonitorArrangement arrangement) {
   const TView whole = CentredView({0, 0, window.Width, window.Height});
   if (monitors.size() <= 1) return {whole};
 
@@ -59,7 +59,7 @@ std::vector<TView> LayOutViews(const TScreenRect& window, const std::vector<TScr
   for (const TScreenRect& monitor : monitors) {
     const TScreenRect inWindow = ClipToWindow(window, monitor);
     if (inWindow.Width == 0) continue;
-    views.push_back(arrangement == MonitorArrangement::Span
+    views.push_back(arrangement == TMonitorArrangement::Span
                         ? SpanSection(window, inWindow)
                         : CentredView(ViewportOf(window, inWindow)));
   }

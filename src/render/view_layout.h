@@ -9,14 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-struct TScreenRect {
-  std::int32_t X = 0, Y = 0;           // top-left corner, screen pixels
-  std::int32_t Width = 0, Height = 0;  // pixels
-};
+#include "render/screen_rect.h"
 
 // How a window over several monitors shows the scene. The numbers are the stored `Monitors`
 // setting's values.
-enum class MonitorArrangement : std::uint8_t {
+enum class TMonitorArrangement : std::uint8_t {
   Each = 0,  // every monitor its own full view: one camera, each with its own aspect ratio
   Span = 1,  // one continuous view across all monitors, each an off-axis section of it
 };
@@ -45,7 +42,7 @@ struct TView {
 // a monitor wholly outside it, or of no size, gets no view. With no monitor at all (or one),
 // the window is one centred view, as a preview or a single screen has it.
 std::vector<TView> LayOutViews(const TScreenRect& window, const std::vector<TScreenRect>& monitors,
-                               MonitorArrangement arrangement);
+                               TMonitorArrangement arrangement);
 
 // The smallest rectangle that holds every monitor: what a full-screen window covers.
 TScreenRect BoundingRect(const std::vector<TScreenRect>& monitors);

@@ -13,7 +13,7 @@
 namespace {
 
 // The shape of a newborn's body, drawn once and applied to every segment.
-struct BodyPlan {
+struct TBodyPlan {
   bool waves = false;       // false: sawtooth rings; true: smooth swelling
   std::int32_t period = 1;  // k
   double amplitude = 0;     // m
@@ -24,7 +24,7 @@ struct BodyPlan {
   std::int32_t taper = 0;   // the last taper + 1 segments shrink to nothing
 };
 
-double SegmentRadius(const BodyPlan& plan, std::int32_t i, std::int32_t high) {
+double SegmentRadius(const TBodyPlan& plan, std::int32_t i, std::int32_t high) {
   const double head = i == 0 ? 2 : 0;
   double f = 1;
   if (plan.taper > 0 && i >= high - plan.taper)
@@ -55,7 +55,7 @@ TWaz::TWaz() {
   const std::int32_t n = RandInt(MaxDlWezy - 20) + 20;
   Segments.resize(n);
 
-  BodyPlan plan;
+  TBodyPlan plan;
   plan.waves = RandInt(2) == 1;
   if (!plan.waves) {
     plan.period = RandInt(5) + 1;

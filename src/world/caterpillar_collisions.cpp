@@ -24,20 +24,20 @@ constexpr std::size_t RunLength = 8;
 // Relative slack that covers the rounding of a squared distance or a bounding-box difference.
 constexpr double Slack = 1e-9;
 
-struct Run {
+struct TRun {
   double lo[3], hi[3];  // box of the centres in the run
   double maxRadius;
 };
 
 // The tested segments of one other caterpillar. It does not move while C is pushed out of it.
-struct Sampled {
+struct TSampled {
   TWaz* owner = nullptr;
   std::vector<double> x, y, z, r;
-  std::vector<Run> runs;
+  std::vector<TRun> runs;
   double lo[3], hi[3], maxRadius;
 };
 
-void Sample(TWaz& o, Sampled& out) {
+void Sample(TWaz& o, TSampled& out) {
   out.owner = &o;
   out.x.clear(), out.y.clear(), out.z.clear(), out.r.clear(), out.runs.clear();
   for (std::size_t j = 0; j < o.Segments.size(); j += SegmentStride) {
@@ -48,7 +48,7 @@ void Sample(TWaz& o, Sampled& out) {
   for (int a = 0; a < 3; ++a) out.lo[a] = HUGE_VAL, out.hi[a] = -HUGE_VAL;
   out.maxRadius = 0;
   for (std::size_t start = 0; start < n; start += RunLength) {
-    Run run{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, 0};
+    TRun run{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, 0};
     const std::size_t end = std::min(n, start + RunLength);
     for (std::size_t k = start; k < end; ++k) {
       const double p[3] = {out.x[k], out.y[k], out.z[k]};
@@ -104,10 +104,10 @@ void Push(TWazSegment& seg, bool segIsHead, TWaz& other, std::size_t j, double r
   }
 }
 
-void CollideWith(TWazSegment& seg, bool segIsHead, const Sampled& o) {
+void CollideWith(TWazSegment& seg, bool segIsHead, const TSampled& o) {
   const std::size_t n = o.x.size();
   for (std::size_t runIndex = 0; runIndex < o.runs.size(); ++runIndex) {
-    const Run& run = o.runs[runIndex];
+    const TRun& run = o.runs[runIndex];
     const double p[3] = {seg.X, seg.Y, seg.Z};
     if (CertainlyApart(p, seg.Radius, run.lo, run.hi, run.maxRadius)) continue;
     const std::size_t end = std::min(n, (runIndex + 1) * RunLength);
@@ -126,7 +126,7 @@ void CollideWith(TWazSegment& seg, bool segIsHead, const Sampled& o) {
 }  // namespace
 
 void CollideCaterpillars(TWaz& c) {
-  static std::vector<Sampled> others;  // reused tick after tick: no allocation once warm
+  static std::vector<TSampled> others;  // reused tick after tick: no allocation once warm
   std::size_t count = 0;
   for (auto& o : World.CaterpillarList) {
     if (o.get() == &c) continue;
@@ -136,7 +136,7 @@ void CollideCaterpillars(TWaz& c) {
   for (std::size_t i = 0; i < c.Segments.size(); i += SegmentStride) {
     TWazSegment& seg = c.Segments[i];
     for (std::size_t k = 0; k < count; ++k) {
-      const Sampled& o = others[k];
+      const TSampled& o = others[k];
       const double p[3] = {seg.X, seg.Y, seg.Z};
       if (CertainlyApart(p, seg.Radius, o.lo, o.hi, o.maxRadius)) continue;
       CollideWith(seg, i == 0, o);

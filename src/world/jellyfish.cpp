@@ -85,29 +85,29 @@ void UpdateBell(TRobak& j) {
 }
 
 // What every root of one bell shares this tick: the rim's two radii follow the pulse.
-struct RimRadii {
+struct TRimRadii {
   double r1, r2;
 };
 
-RimRadii RimOf(const TRobak& j) {
+TRimRadii RimOf(const TRobak& j) {
   const double r1 = std::fabs(WorldCos(j.Pulse / 34.0)) * j.Size + 2;
   return {r1, (2 + j.Size - r1) / 1.5};
 }
 
 // Sine and cosine of the root's place around the rim, c = i / n turns: they depend only on the
 // hair's number and the bell's hair count (3..10), so they are worked out once for each pair.
-struct RimPlace {
+struct TRimPlace {
   double sinC, cosC;
 };
 
-const RimPlace& RimPlaceOf(std::size_t i, std::size_t hairCount) {
+const TRimPlace& RimPlaceOf(std::size_t i, std::size_t hairCount) {
   constexpr std::size_t MaxCached = 16;
-  static RimPlace cache[MaxCached + 1][MaxCached];
+  static TRimPlace cache[MaxCached + 1][MaxCached];
   static bool known[MaxCached + 1][MaxCached] = {};
-  static RimPlace uncached;
+  static TRimPlace uncached;
   const auto compute = [&] {
     const double c = static_cast<double>(i) / static_cast<double>(hairCount) * 360 * DegToRad;
-    return RimPlace{WorldSin(c), WorldCos(c)};
+    return TRimPlace{WorldSin(c), WorldCos(c)};
   };
   if (hairCount > MaxCached) {
     uncached = compute();
@@ -120,11 +120,11 @@ const RimPlace& RimPlaceOf(std::size_t i, std::size_t hairCount) {
   return cache[hairCount][i];
 }
 
-void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, const RimRadii& rim,
+void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, const TRimRadii& rim,
                    TWlosPoint& root) {
   const double a = (static_cast<double>(i) + j.Pitch) * DegToRad;
   const double b = (static_cast<double>(i) + j.Yaw) * DegToRad;
-  const RimPlace& c = RimPlaceOf(i, hairCount);
+  const TRimPlace& c = RimPlaceOf(i, hairCount);
   // Taken once: the library call cannot be merged by the compiler, and there is one per hair.
   const double cosA = WorldCos(a);
   root.X = j.X - WorldSin(b) * cosA * rim.r1 + c.sinC * rim.r2;
@@ -136,16 +136,16 @@ void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, const 
 // AnglesBetween(q, p) and three trig calls would give, from the same single-precision points,
 // by ratios instead. Thousands of hair points move every tick, and two arc tangents and three
 // sines each were most of the world's time.
-struct Bearing {
+struct TBearing {
   double sinHeading, cosHeading, sinClimb;
 };
 
-Bearing BearingOf(const TWlosPoint& p, const TWlosPoint& q) {
+TBearing BearingOf(const TWlosPoint& p, const TWlosPoint& q) {
   const double px = static_cast<float>(p.X), py = static_cast<float>(p.Y), pz = static_cast<float>(p.Z);
   const double qx = static_cast<float>(q.X), qy = static_cast<float>(q.Y), qz = static_cast<float>(q.Z);
   const double a = qx - px, b = qz - pz, rise = qy - py;
   const double flat2 = a * a + b * b;
-  Bearing r;
+  TBearing r;
   if (flat2 > 0) {
     const double invFlat = 1 / std::sqrt(flat2);
     r.sinHeading = a * invFlat;
@@ -169,7 +169,7 @@ void FollowPoint(TWlosPoint& p, const TWlosPoint& q) {
   if (d2 < link2 * (1 - 1e-9)) return;
   if (d2 <= link2 * (1 + 1e-9) && !(SafeSqrt(d2) > p.Link)) return;
   if (!(d2 == d2)) return;  // a broken point stays where it is
-  const Bearing toQ = BearingOf(p, q);
+  const TBearing toQ = BearingOf(p, q);
   const double tx = q.X - toQ.sinHeading * p.Link + (RandExt() - 0.5) * 0.5;
   const double ty = q.Y - toQ.sinClimb * p.Link + (RandExt() - 0.5) * 0.5;
   const double tz = q.Z + toQ.cosHeading * p.Link + (RandExt() - 0.5) * 0.5;
@@ -181,7 +181,7 @@ void FollowPoint(TWlosPoint& p, const TWlosPoint& q) {
 void UpdateHairs(TRobak& j) {
   const std::size_t n = j.Hairs.size();
   if (n == 0) return;
-  const RimRadii rim = RimOf(j);
+  const TRimRadii rim = RimOf(j);
   for (std::size_t i = 0; i < n; ++i) {
     std::vector<TWlosPoint>& pts = j.Hairs[i].Points;
     for (std::size_t k = 0; k < pts.size(); ++k) {

@@ -6,7 +6,7 @@ namespace random_internal {
 // arithmetic, so every compiler gives the same stream.
 std::uint64_t State[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
                           0x2545F4914F6CDD1Dull};
-RandomScript* Script = nullptr;
+TRandomScript* Script = nullptr;
 
 }  // namespace random_internal
 
@@ -37,13 +37,13 @@ void SeedRandom(std::uint64_t seed) {
   for (auto& s : State) s = SplitMix(x);
 }
 
-void SetRandomScript(RandomScript* script) { Script = script; }
+void SetRandomScript(TRandomScript* script) { Script = script; }
 
 std::int32_t RandInt(std::int32_t n) {
   if (!Script) return GeneratedInt(n);
-  RandomDraw d{true, n, 0};
+  TRandomDraw d{true, n, 0};
   if (Script->next < Script->planned.size()) {
-    const RandomDraw& p = Script->planned[Script->next++];
+    const TRandomDraw& p = Script->planned[Script->next++];
     if (!p.isInt) Script->kindMismatch = true;
     d.value = p.value;
   } else {
@@ -54,9 +54,9 @@ std::int32_t RandInt(std::int32_t n) {
 }
 
 double random_internal::ScriptedExt() {
-  RandomDraw d{false, 0, 0};
+  TRandomDraw d{false, 0, 0};
   if (Script->next < Script->planned.size()) {
-    const RandomDraw& p = Script->planned[Script->next++];
+    const TRandomDraw& p = Script->planned[Script->next++];
     if (p.isInt) Script->kindMismatch = true;
     d.value = p.value;
   } else {

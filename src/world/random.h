@@ -18,30 +18,30 @@ inline double RandExt();
 // A scripted sequence of draws for tests. While installed, each draw is logged (its kind and, for
 // RandInt, its n) and answered from `planned` in order; when the plan runs out the seeded
 // generator answers. A planned value of the wrong kind is still used and sets `kindMismatch`.
-struct RandomDraw {
+struct TRandomDraw {
   bool isInt = false;    // RandInt (true) or RandExt (false)
   std::int32_t n = 0;    // RandInt's argument, as called (log only)
   double value = 0;      // the value answered
 };
 
-struct RandomScript {
-  std::vector<RandomDraw> planned;
+struct TRandomScript {
+  std::vector<TRandomDraw> planned;
   std::size_t next = 0;
-  std::vector<RandomDraw> log;
+  std::vector<TRandomDraw> log;
   bool kindMismatch = false;
 
-  RandomScript& Int(std::int32_t v) { planned.push_back({true, 0, double(v)}); return *this; }
-  RandomScript& Ext(double v) { planned.push_back({false, 0, v}); return *this; }
+  TRandomScript& Int(std::int32_t v) { planned.push_back({true, 0, double(v)}); return *this; }
+  TRandomScript& Ext(double v) { planned.push_back({false, 0, v}); return *this; }
 };
 
 // Installs a script (nullptr removes it). The script must outlive its installation.
-void SetRandomScript(RandomScript* script);
+void SetRandomScript(TRandomScript* script);
 
 // The generator's state and the installed script, for the inline draw; nothing else touches them.
 namespace random_internal {
 
 extern std::uint64_t State[4];
-extern RandomScript* Script;
+extern TRandomScript* Script;
 
 // xoshiro256**: fully defined by integer arithmetic, so every compiler gives the same stream.
 inline std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }

@@ -12,7 +12,7 @@
 
 namespace {
 
-class Fnv1a {
+class TFnv1a {
  public:
   void Bytes(std::uint64_t v, int count) {
     for (int i = 0; i < count; ++i) {  // least significant byte first, whatever the machine
@@ -40,7 +40,7 @@ std::int32_t IndexIn(const List& list, const T* item) {
   return -1;
 }
 
-void AddSegment(Fnv1a& h, const TWazSegment& s) {
+void AddSegment(TFnv1a& h, const TWazSegment& s) {
   h.Add(s.X), h.Add(s.Y), h.Add(s.Z);
   h.Add(s.VX), h.Add(s.VY), h.Add(s.VZ);
   h.Add(s.Radius), h.Add(s.Pitch), h.Add(s.Yaw);
@@ -48,7 +48,7 @@ void AddSegment(Fnv1a& h, const TWazSegment& s) {
   h.Add(s.SpineCount), h.Add(s.SpineWidth), h.Add(s.SpineLength);
 }
 
-void AddCaterpillar(Fnv1a& h, const TWorld& world, const TWaz& c) {
+void AddCaterpillar(TFnv1a& h, const TWorld& world, const TWaz& c) {
   h.Add(c.Segments.size());
   for (const TWazSegment& s : c.Segments) AddSegment(h, s);
   h.Add(c.TargetX), h.Add(c.TargetY), h.Add(c.TargetZ);
@@ -62,7 +62,7 @@ void AddCaterpillar(Fnv1a& h, const TWorld& world, const TWaz& c) {
   h.Add(c.LifeTicks), h.Add(c.DyingCounter), h.Add(c.Finished);
 }
 
-void AddJellyfish(Fnv1a& h, const TRobak& j) {
+void AddJellyfish(TFnv1a& h, const TRobak& j) {
   h.Add(j.X), h.Add(j.Y), h.Add(j.Z);
   h.Add(j.VX), h.Add(j.VY), h.Add(j.VZ);
   h.Add(j.Pitch), h.Add(j.Yaw), h.Add(j.Size);
@@ -77,7 +77,7 @@ void AddJellyfish(Fnv1a& h, const TRobak& j) {
   h.Add(j.Eaten);
 }
 
-void AddParticle(Fnv1a& h, const TParticle& p) {
+void AddParticle(TFnv1a& h, const TParticle& p) {
   h.Add(p.X), h.Add(p.Y), h.Add(p.Z);
   h.Add(p.VX), h.Add(p.VY), h.Add(p.VZ);
   h.Add(p.Size), h.Add(p.Life), h.Add(p.Motion), h.Add(p.Angle);
@@ -87,14 +87,14 @@ void AddParticle(Fnv1a& h, const TParticle& p) {
   h.Add(p.Colour);
 }
 
-void AddLightShaft(Fnv1a& h, const TLightShaft& s) {
+void AddLightShaft(TFnv1a& h, const TLightShaft& s) {
   h.Add(s.Position), h.Add(s.Direction), h.Add(s.Colour), h.Add(s.BaseColour);
   h.Add(s.ConeRadius), h.Add(s.Length), h.Add(s.Cutoff);
   h.Add(s.Spin), h.Add(s.SpinSpeed), h.Add(s.Fade);
   h.Add(static_cast<std::uint8_t>(s.State));
 }
 
-void AddMesh(Fnv1a& h, const TMesh* mesh) {
+void AddMesh(TFnv1a& h, const TMesh* mesh) {
   h.Add(mesh != nullptr);
   if (!mesh) return;
   h.Add(mesh->Step), h.Add(mesh->OriginX), h.Add(mesh->OriginY), h.Add(mesh->OriginZ);
@@ -106,7 +106,7 @@ void AddMesh(Fnv1a& h, const TMesh* mesh) {
 }  // namespace
 
 std::uint64_t WorldDigest(const TWorld& world) {
-  Fnv1a h;
+  TFnv1a h;
   h.Add(world.FrameCounter);
   h.Add(world.WorldHalfX), h.Add(world.WorldHalfY), h.Add(world.WorldHalfZ);
 

@@ -47,7 +47,7 @@ void LitQuietScene() {
   World.WaterColour = {0.7f, 0.7f, 0.8f, 0};
 }
 
-int PixelsThatDiffer(const TRgbImage& a, const TRgbImage& b) {
+int PixelsThatDiffer(const RgbImage& a, const RgbImage& b) {
   int count = 0;
   for (std::size_t i = 0; i < a.Pixels.size(); i += 3) {
     count += a.Pixels[i] != b.Pixels[i] || a.Pixels[i + 1] != b.Pixels[i + 1] ||
@@ -66,12 +66,12 @@ const std::vector<std::pair<std::string, std::int32_t>> Quiet = {
 TEST_F(GlTest, CachedSpinesLookExactlyLikeFreshlyGeneratedOnes) {
   StartWorld(31, Quiet);
   LitQuietScene();
-  const TRgbImage empty = RenderPicture();
+  const RgbImage empty = RenderPicture();
   TWaz& c = AddSpinyCaterpillar();
-  const TRgbImage cached = RenderPicture();
+  const RgbImage cached = RenderPicture();
   ASSERT_GT(PixelsThatDiffer(cached, empty), 2000) << "the caterpillar should fill part of the view";
   c.DyingCounter = 5;
-  const TRgbImage fresh = RenderPicture();
+  const RgbImage fresh = RenderPicture();
   EXPECT_EQ(cached.Pixels, fresh.Pixels);
 }
 
@@ -95,7 +95,7 @@ TEST_F(GlTest, SpineListsAreReusedAcrossFramesAndNotMadeForDyingCaterpillars) {
 TEST_F(GlTest, HairTubesLookLikeGluCylindersOfTheirLength) {
   StartWorld(33, Quiet);
   LitQuietScene();
-  const TRgbImage empty = RenderPicture();
+  const RgbImage empty = RenderPicture();
   auto bell = std::make_unique<TRobak>();
   bell->Kind = TJellyfishKind::Bell;
   bell->X = 0;
@@ -111,7 +111,7 @@ TEST_F(GlTest, HairTubesLookLikeGluCylindersOfTheirLength) {
   const TVector4f colour = bell->Colour;
   const std::vector<TWlosPoint> points = bell->Hairs[0].Points;
   World.JellyfishList.push_back(std::move(bell));
-  const TRgbImage listed = RenderPicture();
+  const RgbImage listed = RenderPicture();
   ASSERT_GT(PixelsThatDiffer(listed, empty), 50) << "the hairs should show";
 
   // The same frame again, with the hairs drawn by hand straight from GLU, through a quadric set
@@ -140,6 +140,6 @@ TEST_F(GlTest, HairTubesLookLikeGluCylindersOfTheirLength) {
     glDisable(GL_BLEND);
   }
   gluDeleteQuadric(quadric);
-  const TRgbImage direct = ReadFramePixels(TestWidth, TestHeight);
+  const RgbImage direct = ReadFramePixels(TestWidth, TestHeight);
   EXPECT_EQ(listed.Pixels, direct.Pixels);
 }

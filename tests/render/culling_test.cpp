@@ -146,14 +146,14 @@ class CullingTest : public GlTest, public ::testing::WithParamInterface<TCullCas
 TEST_P(CullingTest, ObjectsAcrossTheEdgeOfTheViewStillShow) {
   StartWorld(41, Quiet);
   QuietScene();
-  const TRgbImage empty = RenderPicture();
+  const RgbImage empty = RenderPicture();
   GetParam().Populate();
   QuietScene();
   if (GetParam().Populate == ConesFromOutside) ConesFromOutside();  // QuietScene darkened them
   SetViewCulling(false);
-  const TRgbImage whole = RenderPicture();
+  const RgbImage whole = RenderPicture();
   SetViewCulling(true);
-  const TRgbImage culled = RenderPicture();
+  const RgbImage culled = RenderPicture();
   ASSERT_NE(whole.Pixels, empty.Pixels) << "the scene should show something";
   EXPECT_EQ(culled.Pixels, whole.Pixels);
 }
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, CullingTest,
 namespace {
 
 // The largest difference in any colour channel between two pictures of one size.
-int LargestStep(const TRgbImage& a, const TRgbImage& b) {
+int LargestStep(const RgbImage& a, const RgbImage& b) {
   int largest = 0;
   for (std::size_t i = 0; i < a.Pixels.size() && i < b.Pixels.size(); ++i)
     largest = std::max(largest, std::abs(a.Pixels[i] - b.Pixels[i]));
@@ -190,9 +190,9 @@ TEST_F(GlTest, CullingLeavesBusyFramesUnchanged) {
   for (int f = 0; f < 3; ++f) {
     for (int t = 0; t < 150; ++t) WorldTick();
     SetViewCulling(false);
-    const TRgbImage whole = RenderPicture();
+    const RgbImage whole = RenderPicture();
     SetViewCulling(true);
-    const TRgbImage culled = RenderPicture();
+    const RgbImage culled = RenderPicture();
     ASSERT_EQ(culled.Pixels.size(), whole.Pixels.size());
     EXPECT_LE(LargestStep(culled, whole), 1) << "frame " << f;
   }

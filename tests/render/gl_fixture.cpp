@@ -50,18 +50,18 @@ void GlTest::StartWorld(std::uint64_t seed,
   ASSERT_TRUE(Failures.empty()) << Failures.front().second << ": " << Failures.front().first;
 }
 
-TRgbImage GlTest::RenderPicture() {
+RgbImage GlTest::RenderPicture() {
   RenderFrame(ReadWorld());
   RenderFrame(ReadWorld());
   return ReadFramePixels(TestWidth, TestHeight);
 }
 
-TRgb PixelAt(const TRgbImage& image, int x, int y) {
+TRgb PixelAt(const RgbImage& image, int x, int y) {
   const std::uint8_t* p = image.At(x, y);
   return {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0};
 }
 
-bool PixelNear(const TRgbImage& image, int x, int y, TRgb colour, int tolerance) {
+bool PixelNear(const RgbImage& image, int x, int y, TRgb colour, int tolerance) {
   const std::uint8_t* p = image.At(x, y);
   const double want[3] = {colour.r, colour.g, colour.b};
   for (int c = 0; c < 3; ++c) {

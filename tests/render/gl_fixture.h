@@ -35,7 +35,7 @@ class GlTest : public ::testing::Test {
 
   // Two frames of the real pipeline, so that the second is cleared to the current water colour
   // (each frame sets the clear colour of the next), and its pixels.
-  static TRgbImage RenderPicture();
+  static RgbImage RenderPicture();
 
   static bool HaveContext();
 };
@@ -44,7 +44,7 @@ class GlTest : public ::testing::Test {
 struct TRgb {
   double r, g, b;
 };
-TRgb PixelAt(const TRgbImage& image, int x, int y);
+TRgb PixelAt(const RgbImage& image, int x, int y);
 
 // True when the pixel lies within `tolerance` (in 0..255 steps) of the colour on every channel.
-bool PixelNear(const TRgbImage& image, int x, int y, TRgb colour, int tolerance);
+bool PixelNear(const RgbImage& image, int x, int y, TRgb colour, int tolerance);

@@ -42,7 +42,7 @@ struct TBackCase {
 void PrintTo(const TBackCase& c, std::ostream* os) { *os << c.Name; }
 
 // Pixels that differ by more than `tolerance` in any channel.
-int PixelsApart(const TRgbImage& a, const TRgbImage& b, int tolerance) {
+int PixelsApart(const RgbImage& a, const RgbImage& b, int tolerance) {
   int count = 0;
   for (std::size_t i = 0; i < a.Pixels.size(); i += 3) {
     for (std::size_t k = i; k < i + 3; ++k) {
@@ -55,7 +55,7 @@ int PixelsApart(const TRgbImage& a, const TRgbImage& b, int tolerance) {
   return count;
 }
 
-bool ShowsSomething(const TRgbImage& image) {
+bool ShowsSomething(const RgbImage& image) {
   for (std::size_t i = 3; i < image.Pixels.size(); ++i) {
     if (image.Pixels[i] != image.Pixels[i % 3]) return true;
   }
@@ -67,7 +67,7 @@ class HiddenBacksTest : public GlTest, public ::testing::WithParamInterface<TBac
   void TearDown() override { SetBackRemoval(true); }
 
   // Draws the case's shape alone, returns the picture and the triangles the batch drew.
-  std::pair<TRgbImage, std::size_t> Draw(bool backRemoval) {
+  std::pair<RgbImage, std::size_t> Draw(bool backRemoval) {
     const TBackCase& c = GetParam();
     SetBackRemoval(backRemoval);
     glViewport(0, 0, TestWidth, TestHeight);
@@ -170,9 +170,9 @@ TEST_F(GlTest, LeavingOutHiddenBacksKeepsBusyFrames) {
   for (int f = 0; f < 3; ++f) {
     for (int t = 0; t < 150; ++t) WorldTick();
     SetBackRemoval(false);
-    const TRgbImage whole = RenderPicture();
+    const RgbImage whole = RenderPicture();
     SetBackRemoval(true);
-    const TRgbImage drawn = RenderPicture();
+    const RgbImage drawn = RenderPicture();
     EXPECT_LE(PixelsApart(drawn, whole, 8), TestWidth * TestHeight / 1000) << "frame " << f;
   }
 }

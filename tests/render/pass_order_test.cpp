@@ -88,7 +88,7 @@ struct TPlaced {
 class PassOrder : public GlTest {
  protected:
   // The picture of the given things alone in grey water, lit by it, seen level along -z.
-  static TRgbImage PictureOf(std::initializer_list<TPlaced> things) {
+  static RgbImage PictureOf(std::initializer_list<TPlaced> things) {
     ClearCreatures();
     for (TLightShaft& l : World.LightShafts) l.Colour = {0, 0, 0, 0};
     World.ShowFloor = World.ShowSurface = false;
@@ -100,7 +100,7 @@ class PassOrder : public GlTest {
   }
 };
 
-bool Differ(const TRgbImage& a, const TRgbImage& b, int x, int y, int tolerance) {
+bool Differ(const RgbImage& a, const RgbImage& b, int x, int y, int tolerance) {
   const std::uint8_t* p = a.At(x, y);
   const std::uint8_t* q = b.At(x, y);
   for (int c = 0; c < 3; ++c) {
@@ -131,13 +131,13 @@ TEST_F(PassOrder, LaterPassesAreDrawnOverEarlierOnes) {
        "a glow, drawn before the jellyfish, shows through it"},
   };
   StartWorld(31, {{"MaxWezy", 0}, {"DymCoKtory", 0}, {"Swiatla", 0}});
-  const TRgbImage empty = PictureOf({});
+  const RgbImage empty = PictureOf({});
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Why);
-    const TRgbImage front = PictureOf({k.Front});
-    const TRgbImage back = PictureOf({k.Back});
-    const TRgbImage both = PictureOf({k.Front, k.Back});
-    const TRgbImage& reference = k.Reference == k.Front.Thing ? front : back;
+    const RgbImage front = PictureOf({k.Front});
+    const RgbImage back = PictureOf({k.Back});
+    const RgbImage both = PictureOf({k.Front, k.Back});
+    const RgbImage& reference = k.Reference == k.Front.Thing ? front : back;
     int overlap = 0, differing = 0;
     for (int y = 0; y < TestHeight; ++y) {
       for (int x = 0; x < TestWidth; ++x) {

@@ -29,13 +29,13 @@ const std::vector<std::pair<std::string, std::int32_t>> Quiet = {
     {"MaxWezy", 0}, {"DymCoKtory", 0}, {"Swiatla", 0}};
 
 // How many pixels of row y differ from the water colour.
-int PixelsOffWater(const TRgbImage& image, int y) {
+int PixelsOffWater(const RgbImage& image, int y) {
   int count = 0;
   for (int x = 0; x < image.Width; ++x) count += PixelNear(image, x, y, Water, Tolerance) ? 0 : 1;
   return count;
 }
 
-int Brightness(const TRgbImage& image, int x, int y) {
+int Brightness(const RgbImage& image, int x, int y) {
   const std::uint8_t* p = image.At(x, y);
   return p[0] + p[1] + p[2];
 }
@@ -57,7 +57,7 @@ class LayoutTest : public GlTest, public ::testing::WithParamInterface<TLayoutCa
 TEST_P(LayoutTest, FloorBelowSurfaceAboveWaterColourElsewhere) {
   StartWorld(21, Quiet);
   QuietScene(GetParam().Floor, GetParam().Surface);
-  const TRgbImage picture = RenderPicture();
+  const RgbImage picture = RenderPicture();
   const int horizon = TestHeight / 2;
 
   for (int y = horizon + 30; y <= Bottom; ++y) {
@@ -90,10 +90,10 @@ TEST_F(GlTest, TheFirstFrameIsClearedToBlackTheNextToTheWaterColour) {
   StartWorld(22, Quiet);
   QuietScene(true, false);
   RenderFrame(ReadWorld());
-  const TRgbImage first = ReadFramePixels(TestWidth, TestHeight);
+  const RgbImage first = ReadFramePixels(TestWidth, TestHeight);
   EXPECT_TRUE(PixelNear(first, TestWidth / 2, Top, {0, 0, 0}, 0));
   RenderFrame(ReadWorld());
-  const TRgbImage second = ReadFramePixels(TestWidth, TestHeight);
+  const RgbImage second = ReadFramePixels(TestWidth, TestHeight);
   EXPECT_TRUE(PixelNear(second, TestWidth / 2, Top, Water, Tolerance));
 }
 
@@ -116,7 +116,7 @@ TEST_F(GlTest, ACaterpillarCloseToTheCameraShowsItsBodyColour) {
     s.SpineCount = 0;
   }
   World.CaterpillarList.push_back(std::move(c));
-  const TRgbImage picture = RenderPicture();
+  const RgbImage picture = RenderPicture();
 
   int red = 0;
   for (int x = 0; x < TestWidth; ++x) {
@@ -137,7 +137,7 @@ TEST_F(GlTest, ALitShaftBrightensAndNeverDarkens) {
   QuietScene(true, false);
   World.WaterColour = {0.8f, 0.8f, 0.8f, 0};
   World.CameraLookAt = {0, -60, -100, 0};
-  const TRgbImage dark = RenderPicture();
+  const RgbImage dark = RenderPicture();
 
   TLightShaft& shaft = World.LightShafts[0];
   shaft.Position = {0, 0, -150, 1};
@@ -146,7 +146,7 @@ TEST_F(GlTest, ALitShaftBrightensAndNeverDarkens) {
   shaft.Cutoff = 40;
   shaft.ConeRadius = 40;
   shaft.Length = 150;
-  const TRgbImage lit = RenderPicture();
+  const RgbImage lit = RenderPicture();
 
   int brighter = 0;
   for (int y = 0; y < TestHeight; ++y) {
@@ -163,7 +163,7 @@ TEST_F(GlTest, ALitShaftBrightensAndNeverDarkens) {
 TEST_F(GlTest, DarkShaftsAddNothing) {
   StartWorld(25, Quiet);
   QuietScene(true, true);
-  const TRgbImage before = RenderPicture();
+  const RgbImage before = RenderPicture();
   for (std::size_t i = 0; i < World.LightShafts.size(); ++i) {
     World.LightShafts[i].Position = {float(i) * 10 - 30, 0, -80, 1};
     World.LightShafts[i].Direction = {0, -1, 0, 1};
@@ -171,6 +171,6 @@ TEST_F(GlTest, DarkShaftsAddNothing) {
     World.LightShafts[i].ConeRadius = 30;
     ASSERT_EQ(World.LightShafts[i].Colour.w, 0) << "shafts start dark";
   }
-  const TRgbImage after = RenderPicture();
+  const RgbImage after = RenderPicture();
   EXPECT_EQ(after.Pixels, before.Pixels);
 }

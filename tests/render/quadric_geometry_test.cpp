@@ -85,7 +85,7 @@ std::vector<GLfloat> Feedback(const std::function<void()>& draw) {
   return buffer;
 }
 
-TRgbImage Drawn(const std::function<void()>& draw) {
+RgbImage Drawn(const std::function<void()>& draw) {
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   draw();
@@ -126,10 +126,10 @@ TEST_F(QuadricQuiet, ShapesHandBackExactlyWhatGluHandsBack) {
 TEST_F(QuadricQuiet, BatchedShapesDrawTheSamePixelsAsGlu) {
   TextureOn(TTextureSlot::Waz);
   for (const TShapeCase& c : ShapeCases()) {
-    const TRgbImage glu = Drawn([&] { c.Glu(Quadric); });
+    const RgbImage glu = Drawn([&] { c.Glu(Quadric); });
     TVertexBatch batch;
     batch.Add(c.Ours(), TModelTransform{});
-    const TRgbImage ours = Drawn([&] { batch.Draw(); });
+    const RgbImage ours = Drawn([&] { batch.Draw(); });
     EXPECT_EQ(glu.Pixels, ours.Pixels) << c.Name;
   }
 }

@@ -48,10 +48,10 @@ TEST_F(GlTest, AStartAfterAStopDrawsWhatTheFirstStartDrew) {
       {"MaxWezy", 10}, {"DymCoKtory", 10}};
   StartWorld(17, busy);
   FramesAndTicks(1200);
-  const TRgbImage first = RenderPicture();
+  const RgbImage first = RenderPicture();
   StartWorld(17, busy);
   FramesAndTicks(1200);
-  const TRgbImage second = RenderPicture();
+  const RgbImage second = RenderPicture();
   EXPECT_EQ(first.Pixels, second.Pixels);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -79,11 +79,11 @@ TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
   const int half = TestWidth / 2;
   const std::vector<TScreenRect> monitors = {{0, 0, half, TestHeight}, {half, 0, half, TestHeight}};
   const TScreenRect window{0, 0, TestWidth, TestHeight};
-  const auto halves = [&](MonitorArrangement arrangement) {
+  const auto halves = [&](TMonitorArrangement arrangement) {
     StartWorld(21, {{"MaxWezy", 10}});
     FramesAndTicks(3000);
     SetRendererViews(LayOutViews(window, monitors, arrangement));
-    const TRgbImage both = RenderPicture();
+    const RgbImage both = RenderPicture();
     std::vector<std::uint8_t> left, right;
     for (int y = 0; y < TestHeight; ++y) {
       const std::uint8_t* row = both.At(0, y);
@@ -95,14 +95,14 @@ TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
 
   constexpr int Steps = 8;
   constexpr int EdgePixels = half * TestHeight / 2000;
-  const auto [eachLeft, eachRight] = halves(MonitorArrangement::Each);
+  const auto [eachLeft, eachRight] = halves(TMonitorArrangement::Each);
   ASSERT_EQ(eachLeft.size(), eachRight.size());
   EXPECT_LE(PixelsApart(eachLeft, eachRight, Steps), EdgePixels);
 
   StartWorld(21, {{"MaxWezy", 10}});
   FramesAndTicks(3000);
   ResizeRenderer(half, TestHeight);
-  const TRgbImage alone = RenderPicture();
+  const RgbImage alone = RenderPicture();
   std::vector<std::uint8_t> aloneRows;
   for (int y = 0; y < TestHeight; ++y) {
     const std::uint8_t* row = alone.At(0, y);
@@ -111,7 +111,7 @@ TEST_F(GlTest, EachMonitorOfAWindowGetsTheWholeScene) {
   ResizeRenderer(TestWidth, TestHeight);
   EXPECT_LE(PixelsApart(eachLeft, aloneRows, Steps), EdgePixels);
 
-  const auto [spanLeft, spanRight] = halves(MonitorArrangement::Span);
+  const auto [spanLeft, spanRight] = halves(TMonitorArrangement::Span);
   EXPECT_GT(PixelsApart(spanLeft, spanRight, Steps), 1000);
   SetRendererViews({});
 }

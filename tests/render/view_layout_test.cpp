@@ -59,7 +59,7 @@ TEST_P(ViewLayout, EachMonitorGetsItsOwnCentredView) {
   EXPECT_EQ(window.Width, c.Window.Width);
   EXPECT_EQ(window.Height, c.Window.Height);
 
-  const std::vector<TView> views = LayOutViews(window, c.Monitors, MonitorArrangement::Each);
+  const std::vector<TView> views = LayOutViews(window, c.Monitors, TMonitorArrangement::Each);
   ASSERT_EQ(views.size(), c.Viewports.size());
   for (std::size_t i = 0; i < views.size(); ++i) {
     SCOPED_TRACE(i);
@@ -77,7 +77,7 @@ TEST_P(ViewLayout, EachMonitorGetsItsOwnCentredView) {
 TEST_P(ViewLayout, SpanCutsOneViewIntoSections) {
   const LayoutCase& c = GetParam();
   const TScreenRect window = BoundingRect(c.Monitors);
-  const std::vector<TView> views = LayOutViews(window, c.Monitors, MonitorArrangement::Span);
+  const std::vector<TView> views = LayOutViews(window, c.Monitors, TMonitorArrangement::Span);
   ASSERT_EQ(views.size(), c.Viewports.size());
   if (c.Monitors.size() == 1) {
     EXPECT_FALSE(views[0].OffAxis);  // a single monitor is drawn as it always was
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Monitors, ViewLayout, testing::ValuesIn(Cases),
 
 TEST(ViewLayoutSpan, TwoEqualMonitorsSplitTheFieldAtTheCentre) {
   const std::vector<TScreenRect> monitors = {{0, 0, 1280, 720}, {1280, 0, 1280, 720}};
-  const auto views = LayOutViews(BoundingRect(monitors), monitors, MonitorArrangement::Span);
+  const auto views = LayOutViews(BoundingRect(monitors), monitors, TMonitorArrangement::Span);
   ASSERT_EQ(views.size(), 2u);
   const double halfWidth = HalfHeight * 2560 / 720;
   EXPECT_NEAR(views[0].Left, -halfWidth, 1e-12);
@@ -119,7 +119,7 @@ TEST(ViewLayoutSpan, TwoEqualMonitorsSplitTheFieldAtTheCentre) {
 TEST(ViewLayoutEdges, MonitorsOutsideTheWindowOrEmptyGetNoView) {
   const TScreenRect window{0, 0, 1280, 720};
   // No monitor list (a preview, or a server that tells nothing): the window is one view.
-  auto views = LayOutViews(window, {}, MonitorArrangement::Each);
+  auto views = LayOutViews(window, {}, TMonitorArrangement::Each);
   ASSERT_EQ(views.size(), 1u);
   EXPECT_EQ(views[0].Viewport.Width, 1280);
   EXPECT_DOUBLE_EQ(views[0].Aspect, 1280.0 / 720);
@@ -127,13 +127,13 @@ TEST(ViewLayoutEdges, MonitorsOutsideTheWindowOrEmptyGetNoView) {
   // A monitor beside the window and one of no size are left out; a monitor reaching past the
   // window is cut to it.
   views = LayOutViews(window, {{2000, 0, 800, 600}, {0, 0, 0, 0}, {640, 0, 1280, 720}},
-                      MonitorArrangement::Each);
+                      TMonitorArrangement::Each);
   ASSERT_EQ(views.size(), 1u);
   EXPECT_EQ(views[0].Viewport.X, 640);
   EXPECT_EQ(views[0].Viewport.Width, 640);
 
   // A window of no height still gives a finite aspect ratio.
-  views = LayOutViews({0, 0, 100, 0}, {}, MonitorArrangement::Each);
+  views = LayOutViews({0, 0, 100, 0}, {}, TMonitorArrangement::Each);
   EXPECT_DOUBLE_EQ(views[0].Aspect, 100.0);
 }
 

@@ -23,7 +23,7 @@ TEST_F(Camera, WatchesFollowTheirSubjectAndStopWhenItDiesOrIsEaten) {
   TWaz& c = AddCaterpillar(100, 50, -20, 20, 4);
   c.Segments.back().Y = 40;
   TRobak& j = AddJellyfish(-30, 10, 60);
-  RandomScript noChance;
+  TRandomScript noChance;
   for (int k = 0; k < 10; ++k) noChance.Int(1);
 
   World.CameraMode = TCameraMode::TailRide, World.CameraSubject = 0, World.CameraTimer = 50;
@@ -65,7 +65,7 @@ TEST_F(Camera, EasesByOneInWeightPlusOne) {
   World.CameraMode = TCameraMode::HeadWatch, World.CameraSubject = 0, World.CameraTimer = 10;
   World.CameraEye = TVector4f{0, 0, 0, 0};
   World.CameraEyeGoal = TVector4f{41, 0, 0, 0};
-  RandomScript s;
+  TRandomScript s;
   s.Int(1);
   ScopedScript scope(s);
   UpdateCamera();
@@ -76,7 +76,7 @@ TEST_F(Camera, RoamingPicksAWatchOnceItsTimerRunsOut) {
   AddCaterpillar(0, 0, 0);
   World.CameraMode = TCameraMode::Roaming;
   World.CameraTimer = 1;
-  RandomScript s;
+  TRandomScript s;
   s.Int(1).Int(0).Int(1).Int(0).Int(100);  // no new goals; a watch; ride; subject 0; timer 400
   ScopedScript scope(s);
   UpdateCamera();

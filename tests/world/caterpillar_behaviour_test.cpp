@@ -89,7 +89,7 @@ TEST_F(Caterpillars, FollowerNearItsPartnerBurstsAndGlows) {
 TEST_F(Caterpillars, IntentionsNeedCompanyOrPrey) {
   TWaz& lone = AddCaterpillar(0, 0, 0);
   for (int r : {8, 3}) {  // follow with no one to follow; hunt with no jellyfish
-    RandomScript s;
+    TRandomScript s;
     s.Ext(0.5).Ext(0.5).Ext(0.5).Int(0).Int(r);
     {
       ScopedScript scope(s);
@@ -104,7 +104,7 @@ TEST_F(Caterpillars, IntentionsNeedCompanyOrPrey) {
 TEST_F(Caterpillars, IntentionPicksAPartnerOtherThanItself) {
   TWaz& a = AddCaterpillar(0, 0, 0);
   TWaz& b = AddCaterpillar(50, 0, 0);
-  RandomScript s;
+  TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(0).Int(9).Int(0).Int(0).Int(1);
   ScopedScript scope(s);
   UpdateCaterpillar(a);
@@ -115,7 +115,7 @@ TEST_F(Caterpillars, IntentionPicksAPartnerOtherThanItself) {
 
 TEST_F(Caterpillars, HeadIsPulledOnlyOnAxesOffTarget) {
   TWaz& c = AddCaterpillar(0, 5, -5);
-  RandomScript s;
+  TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1)   // target stays at the centre, no new intention
       .Ext(0.5).Ext(0.5).Ext(0.5);      // no jitter
   ScopedScript scope(s);
@@ -129,7 +129,7 @@ TEST_F(Caterpillars, HeadIsPulledOnlyOnAxesOffTarget) {
 
 TEST_F(Caterpillars, RoamingHeadAtRestOnItsTargetStaysAtRest) {
   TWaz& c = AddCaterpillar(0, 0, 0);
-  RandomScript s;
+  TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1).Ext(0.5).Ext(0.5).Ext(0.5);
   ScopedScript scope(s);
   UpdateCaterpillar(c);
@@ -154,7 +154,7 @@ TEST_F(Caterpillars, ChaseSurgesTurnsAtMostTwoDegreesAndOpensTheJaws) {
     c.Prey = &prey;
     c.JawAngle = 40;
     World.FrameCounter = 1000;
-    RandomScript script;
+    TRandomScript script;
     script.Int(1).Ext(0.5).Ext(0.5).Ext(0.5);  // no new intention, no jitter
     {
       ScopedScript scope(script);
@@ -183,7 +183,7 @@ TEST_F(Caterpillars, DyingStartsAfterLifeRunsOut) {
   TWaz& other = AddCaterpillar(500, 0, 0);
   c.Partner = &other;
   c.Mode = TCaterpillarMode::Roaming;
-  RandomScript s;
+  TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5)
       .Int(0);
   ScopedScript scope(s);
@@ -218,7 +218,7 @@ TEST_F(Caterpillars, DyingFadesSwellsThenBurstsAndLeavesWithoutSkippingTheNext) 
 }
 
 TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
-  RandomScript s;
+  TRandomScript s;
   ScopedScript scope(s);
   UpdateCaterpillars();
   EXPECT_TRUE(s.log.empty());
@@ -239,7 +239,7 @@ TEST_F(Caterpillars, TwoHuntersReachingOnePreyInOnePassMakeOneCatch) {
   TWaz& second = AddCaterpillar(-10, 0, 0);
   first.Mode = second.Mode = TCaterpillarMode::Hunting;
   first.Prey = second.Prey = &prey;
-  RandomScript s;  // answers nothing itself: logs the seeded draws
+  TRandomScript s;  // answers nothing itself: logs the seeded draws
   {
     ScopedScript scope(s);
     Tick();
@@ -247,7 +247,7 @@ TEST_F(Caterpillars, TwoHuntersReachingOnePreyInOnePassMakeOneCatch) {
 
   int catches = 0;
   std::size_t burst = 0;
-  for (const RandomDraw& d : s.log) {
+  for (const TRandomDraw& d : s.log) {
     if (d.isInt && d.n == 40) ++catches, burst = 31 + static_cast<std::size_t>(d.value);
   }
   EXPECT_EQ(catches, 1);
@@ -280,7 +280,7 @@ TEST_F(Caterpillars, ChaseTurnsHeadingAndClimbEachByItsOwnStep) {
     c.Mode = TCaterpillarMode::Hunting;
     c.Prey = &prey;
     World.FrameCounter = 1000;
-    RandomScript script;
+    TRandomScript script;
     script.Int(1).Ext(0.5).Ext(0.5).Ext(0.5);  // no new intention, no jitter
     {
       ScopedScript scope(script);
@@ -316,7 +316,7 @@ TEST_F(Caterpillars, DeathBurstTakesEachSegmentsColourAndSize) {
     seg.Radius = 2 + static_cast<double>(i);
     seg.Colour = {0.04f * static_cast<float>(i), 0.5f, 1 - 0.04f * static_cast<float>(i), 0.2f};
   }
-  RandomScript s;  // answers nothing itself: logs the seeded draws
+  TRandomScript s;  // answers nothing itself: logs the seeded draws
   {
     ScopedScript scope(s);
     UpdateCaterpillar(c);

@@ -29,8 +29,8 @@ double& Velocity(TWazSegment& s, int axis) { return axis == 0 ? s.VX : axis == 1
 
 // Draws that leave a roaming caterpillar's target where it is, choose nothing new and add no
 // jitter to its head.
-RandomScript StillRoaming() {
-  RandomScript s;
+TRandomScript StillRoaming() {
+  TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1).Ext(0.5).Ext(0.5).Ext(0.5);
   return s;
 }
@@ -80,7 +80,7 @@ TEST_F(CaterpillarBody, SegmentTrailsTheOneBeforeItByAQuarter) {
 TEST_F(CaterpillarBody, BodyTrailsTheHeadAfterItMoved) {
   TWaz& c = AddCaterpillar(0, 0, 0, 20, 5);
   c.Segments[0].VX = 2;
-  RandomScript s = StillRoaming();
+  TRandomScript s = StillRoaming();
   ScopedScript scope(s);
   UpdateCaterpillar(c);
   const double headX = c.Segments[0].X;
@@ -101,7 +101,7 @@ TEST_F(CaterpillarBody, HeadPastAnyWallIsTurnedBackInward) {
       const double half = HalfExtent(w.axis);
       Coordinate(head, w.axis) = w.side * (half + 1);
       Velocity(head, w.axis) = w.side * outward;
-      RandomScript s = StillRoaming();
+      TRandomScript s = StillRoaming();
       {
         ScopedScript scope(s);
         UpdateCaterpillar(c);
@@ -124,7 +124,7 @@ TEST_F(CaterpillarBody, RoamingTargetStopsAtEveryWallAndTurnsBack) {
     const double half = HalfExtent(w.axis);
     *target[w.axis] = w.side * (half - 0.25);
     *drift[w.axis] = w.side * 0.75;
-    RandomScript s = StillRoaming();
+    TRandomScript s = StillRoaming();
     {
       ScopedScript scope(s);
       UpdateCaterpillar(c);

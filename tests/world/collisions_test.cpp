@@ -80,7 +80,7 @@ Snapshot Take(std::size_t draws) {
 
 Snapshot RunAll(void (*collide)(TWaz&), std::uint64_t seed, double spread) {
   BuildHeap(seed, spread);
-  RandomScript log;  // plans nothing: only counts the draws
+  TRandomScript log;  // plans nothing: only counts the draws
   ScopedScript scope(log);
   SeedRandom(seed * 7 + 1);
   for (auto& c : World.CaterpillarList) collide(*c);

@@ -10,7 +10,7 @@ using Construction = WorldTest;
 
 TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
   MaxDlWezy = 120;
-  RandomScript s;
+  TRandomScript s;
   s.Int(90).Int(100)                 // spawn angle, height
       .Ext(0.2).Ext(0.4).Ext(0.6)    // body colour
       .Int(30)                       // length 50
@@ -61,7 +61,7 @@ TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
 
 TEST_F(Construction, CaterpillarWavesTaperToATipOfRadiusZero) {
   MaxDlWezy = 22;
-  RandomScript s;
+  TRandomScript s;
   s.Int(0).Int(0).Ext(0).Ext(0).Ext(0)
       .Int(1)                        // 21 segments
       .Int(1).Int(3).Ext(0)          // waves, k = 5, m = 1.5
@@ -104,7 +104,7 @@ TEST_F(Construction, CaterpillarLengthStaysValidForAnyStoredLength) {
 }
 
 TEST_F(Construction, JellyfishBellAndSpindle) {
-  RandomScript s;
+  TRandomScript s;
   s.Int(100).Int(1).Int(700).Ext(0.5).Int(1).Ext(0.25).Ext(0.75)  // bell on the surface
       .Int(2)                                                      // 5 hairs
       .Int(0).Int(15).Int(19).Int(5).Int(6);                       // 3, 18, 22, 8, 9 points
@@ -133,7 +133,7 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
     EXPECT_EQ(j->Hairs[h].Points.back().Y, j->Y);
   }
 
-  RandomScript t;
+  TRandomScript t;
   t.Int(0).Int(0).Int(0).Ext(0).Int(0).Ext(0).Ext(0);
   ScopedScript scope(t);
   TRobak spindle;
@@ -145,7 +145,7 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
 }
 
 TEST_F(Construction, LightShaftReset) {
-  RandomScript s;
+  TRandomScript s;
   s.Int(100).Int(0).Int(500)                // floor plane
       .Ext(1.0).Ext(0.0)                    // lean +0.25 on x, -0.25 on z
       .Ext(0.1).Ext(0.2).Ext(0.3)           // base colour
@@ -173,7 +173,7 @@ TEST_F(Construction, LightShaftReset) {
 
 TEST_F(Construction, CameraGoals) {
   World.WorldHalfY = 200;
-  RandomScript s;
+  TRandomScript s;
   s.Int(800).Int(399).Int(0)    // eye: (800, 398 -> clamped 200, -800)
       .Int(0).Int(0).Int(799)   // eye goal: (-800, -400 -> -200, 798)
       .Int(400).Int(100).Int(0) // look-at: (0, -50, -200)
@@ -194,7 +194,7 @@ TEST_F(Construction, CameraGoals) {
 
   // Neither jump nor new look-at: only the eye goal and the timer change.
   const TVector4f eye = World.CameraEye, look = World.CameraLookAt, lookGoal = World.CameraLookAtGoal;
-  RandomScript t;
+  TRandomScript t;
   t.Int(0).Int(0).Int(0).Int(5);
   {
     ScopedScript scope(t);
@@ -215,7 +215,7 @@ TEST_F(Construction, CameraGoals) {
 
 TEST_F(Construction, EmittedParticle) {
   DymCoKtory = 10;
-  RandomScript s;
+  TRandomScript s;
   s.Ext(0.5).Ext(1.0).Ext(0.0).Ext(0.5)   // size 0.7*s, x +0.05*s, y -0.05*s, z
       .Ext(1.0).Ext(0.0).Ext(0.5)         // velocity (0.1, -0.1, 0) times s for a burst
       .Ext(1.0)                           // life 0.32
@@ -243,7 +243,7 @@ TEST_F(Construction, EmittedParticle) {
 
 TEST_F(Construction, WorldStartUpDrawsInOrder) {
   ClearCreatures();
-  RandomScript s;
+  TRandomScript s;
   s.Int(199);  // half height 349
   ScopedScript scope(s);
   // What an earlier run leaves behind, in the variables no random draw sets.
@@ -290,7 +290,7 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
 TEST_F(Construction, FloorAndSurfaceChoiceRepeatsUntilOneIsShown) {
   // Everything before the choice is answered as a seeded run answered it; then the choice draws.
   const std::size_t drawsBeforeChoice = 1 + 7 * 12 + 2 * (49 + 49 + 49 * 49) + 13;
-  RandomScript seeded;
+  TRandomScript seeded;
   {
     ScopedScript scope(seeded);
     StartWorld(12345);
@@ -300,7 +300,7 @@ TEST_F(Construction, FloorAndSurfaceChoiceRepeatsUntilOneIsShown) {
   const Case cases[] = {{{0, 0, 1, 0}, true, false}, {{0, 1}, false, true}, {{1, 1}, true, true},
                         {{0, 0, 0, 0, 1, 1}, true, true}};
   for (const Case& c : cases) {
-    RandomScript s;
+    TRandomScript s;
     s.planned.assign(seeded.log.begin(), seeded.log.begin() + drawsBeforeChoice);
     for (int d : c.draws) s.Int(d);
     {

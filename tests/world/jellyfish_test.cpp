@@ -24,7 +24,7 @@ TEST_F(Jellyfish, SpindleBouncesOffAWallBellOnlyTurns) {
 TEST_F(Jellyfish, NewbornOnAPlaneTriggersNoWallRule) {
   TRobak& bell = AddJellyfish(0, World.WorldHalfY, 0, TJellyfishKind::Bell);
   bell.Pitch = 10;
-  RandomScript s;
+  TRandomScript s;
   s.Ext(0.5).Ext(0.5);  // no wander
   ScopedScript scope(s);
   UpdateJellyfish(bell);
@@ -63,7 +63,7 @@ TEST_F(Jellyfish, HairFollowerEasesTowardOneLinkFromThePointBefore) {
     const TWlosPoint start{root.X + k.dx, root.Y + k.dy, root.Z + k.dz, 3};
     bell.Hairs.assign(1, TWlos{{TWlosPoint{}, start}});
 
-    RandomScript s;
+    TRandomScript s;
     s.Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5);  // no wander, no jitter
     {
       ScopedScript scope(s);
@@ -107,7 +107,7 @@ TEST_F(Jellyfish, PassSpawnsUpToTheLimit) {
   EXPECT_EQ(World.JellyfishList.size(), 3u);
   MaxRobakow = 0;
   ClearCreatures();
-  RandomScript s;
+  TRandomScript s;
   ScopedScript scope(s);
   UpdateJellyfishes();
   EXPECT_TRUE(s.log.empty());
@@ -130,7 +130,7 @@ TEST_F(Jellyfish, SpindleBouncesOffEachOfTheSixWalls) {
       const double half = HalfExtent(axis);
       JellyCoordinate(j, axis) = side * (half + 5);
       JellyVelocity(j, axis) = side * 0.5;
-      RandomScript s;
+      TRandomScript s;
       s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1);  // no random walk, no bubble
       {
         ScopedScript scope(s);
@@ -163,7 +163,7 @@ TEST_F(Jellyfish, BellTurnsBackFromEachOfTheSixWalls) {
     JellyCoordinate(bell, k.axis) = past;
     bell.Yaw = Yaw;
     bell.Pitch = Pitch;
-    RandomScript s;
+    TRandomScript s;
     s.Ext(0.5).Ext(0.5);  // no wander
     {
       ScopedScript scope(s);

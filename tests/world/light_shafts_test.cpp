@@ -61,7 +61,7 @@ TEST_F(LightShafts_, AResetShaftShowsNothingInItsTick) {
   TLightShaft& l = World.LightShafts[2];
   l.State = TShaftState::FadingOut;
   l.Fade = 0.01;
-  RandomScript s;
+  TRandomScript s;
   s.Int(1).Int(1).Int(0);  // shafts 0 and 1 stay lit; the one-in-500 reset comes up for shaft 2
   ScopedScript scope(s);
   UpdateLightShafts();
@@ -80,7 +80,7 @@ TEST_F(LightShafts_, FadeOutTakesTwentyFiveTicksThenWaitsInTheDark) {
   l.State = TShaftState::Lit;
   l.Fade = 1;
   l.BaseColour = {0.5f, 0.25f, 1, 0.3f};
-  RandomScript s;
+  TRandomScript s;
   s.Int(0).Int(1);  // the lit shaft starts fading; once dark it stays where it is
   ScopedScript scope(s);
   UpdateLightShafts();

@@ -56,7 +56,7 @@ TEST(Random, RangesHold) {
 }
 
 TEST(Random, ScriptAnswersInOrderLogsAndFallsBack) {
-  RandomScript s;
+  TRandomScript s;
   s.Int(3).Ext(0.25);
   SetRandomScript(&s);
   EXPECT_EQ(RandInt(10), 3);

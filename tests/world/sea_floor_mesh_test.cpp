@@ -40,7 +40,7 @@ TEST_F(SeaFloorMesh, FloorSinksSurfaceRisesAndBothSpanTenBoxes) {
 
 TEST_F(SeaFloorMesh, LevelGroundIsHalfLitAndFacesUp) {
   // All steps zero: a flat field.
-  RandomScript s;
+  TRandomScript s;
   for (int k = 0; k < 49 + 49 + 49 * 49; ++k) s.Ext(0.5);
   ScopedScript scope(s);
   TMesh m;

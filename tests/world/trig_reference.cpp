@@ -21,31 +21,31 @@ double Uniform(std::uint64_t& s) { return static_cast<double>(NextRandom(s) >> 1
 
 }  // namespace
 
-const char* TrigFunctionName(TrigFunction f) {
+const char* TrigFunctionName(TTrigFunction f) {
   switch (f) {
-    case TrigFunction::Sin: return "sin";
-    case TrigFunction::Cos: return "cos";
+    case TTrigFunction::Sin: return "sin";
+    case TTrigFunction::Cos: return "cos";
     default: return "atan";
   }
 }
 
-double WorldTrig(TrigFunction f, double x) {
+double WorldTrig(TTrigFunction f, double x) {
   switch (f) {
-    case TrigFunction::Sin: return WorldSin(x);
-    case TrigFunction::Cos: return WorldCos(x);
+    case TTrigFunction::Sin: return WorldSin(x);
+    case TTrigFunction::Cos: return WorldCos(x);
     default: return WorldAtan(x);
   }
 }
 
-double UlpError(TrigFunction f, double x, double got) {
+double UlpError(TTrigFunction f, double x, double got) {
   mpfr_t arg, truth, diff;
   mpfr_init2(arg, 53);
   mpfr_init2(truth, ReferenceBits);
   mpfr_init2(diff, ReferenceBits + 64);
   mpfr_set_d(arg, x, MPFR_RNDN);
   switch (f) {
-    case TrigFunction::Sin: mpfr_sin(truth, arg, MPFR_RNDN); break;
-    case TrigFunction::Cos: mpfr_cos(truth, arg, MPFR_RNDN); break;
+    case TTrigFunction::Sin: mpfr_sin(truth, arg, MPFR_RNDN); break;
+    case TTrigFunction::Cos: mpfr_cos(truth, arg, MPFR_RNDN); break;
     default: mpfr_atan(truth, arg, MPFR_RNDN); break;
   }
   double ulps;
@@ -66,12 +66,12 @@ double UlpError(TrigFunction f, double x, double got) {
   return ulps;
 }
 
-WorstCase WorstOver(TrigFunction f, const std::vector<double>& xs) {
-  WorstCase worst;
+TWorstCase WorstOver(TTrigFunction f, const std::vector<double>& xs) {
+  TWorstCase worst;
   constexpr double HalfPiAbove = 0x1.921fb54442d18p+0;  // pi/2 rounded to nearest, just below it
   for (double x : xs) {
     const double got = WorldTrig(f, x);
-    const double limit = f == TrigFunction::Atan ? HalfPiAbove : 1.0;
+    const double limit = f == TTrigFunction::Atan ? HalfPiAbove : 1.0;
     if (std::fabs(got) > limit) worst.OutOfRange = true;
     const double ulps = UlpError(f, x, got);
     if (!(ulps <= worst.Ulps)) worst = {ulps, x, worst.OutOfRange};

@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-enum class TrigFunction { Sin, Cos, Atan };
+enum class TTrigFunction { Sin, Cos, Atan };
 
-const char* TrigFunctionName(TrigFunction f);
+const char* TrigFunctionName(TTrigFunction f);
 
 // The world's own function.
-double WorldTrig(TrigFunction f, double x);
+double WorldTrig(TTrigFunction f, double x);
 
 // |got - f(x)| in ulps of the true value f(x) (an ulp of a subnormal is 2^-1074). Infinite when
 // got is NaN or infinite though the true value is finite.
-double UlpError(TrigFunction f, double x, double got);
+double UlpError(TTrigFunction f, double x, double got);
 
 // The largest error over some arguments, and where.
-struct WorstCase {
+struct TWorstCase {
   double Ulps = 0;
   double Argument = 0;
   bool OutOfRange = false;  // a sine or cosine outside [-1, 1], or an arc tangent beyond pi/2
 };
 
-WorstCase WorstOver(TrigFunction f, const std::vector<double>& xs);
+TWorstCase WorstOver(TTrigFunction f, const std::vector<double>& xs);
 
 // Arguments to measure over, from a fixed seed: `count` spread evenly at random over
 // [-limit, limit]; or `perBinade` in every binade of the doubles, both signs, subnormals included.

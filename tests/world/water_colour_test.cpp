@@ -16,7 +16,7 @@ TEST_F(WaterColourDrift, BrightnessScalesOnlyTheDarkGoals) {
   for (const Case& c : cases) {
     Jasnosc = c.brightness;
     World.WaterColourTimer = 0;
-    RandomScript s;
+    TRandomScript s;
     s.Int(0).Ext(c.draw).Ext(c.draw).Ext(c.draw).Int(10);
     ScopedScript scope(s);
     UpdateWaterColour();
@@ -32,7 +32,7 @@ TEST_F(WaterColourDrift, BrightGoalsHaveUnitLengthAndTheWaterEasesTowardThem) {
   Jasnosc = 0;
   World.WaterColourTimer = 0;
   World.WaterColour = TVector4f{0, 0, 0, 0};
-  RandomScript s;
+  TRandomScript s;
   s.Int(1).Ext(0.3).Ext(0.3).Ext(0.3).Int(0);
   ScopedScript scope(s);
   UpdateWaterColour();

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr TrigFunction AllThree[] = {TrigFunction::Sin, TrigFunction::Cos, TrigFunction::Atan};
+constexpr TTrigFunction AllThree[] = {TTrigFunction::Sin, TTrigFunction::Cos, TTrigFunction::Atan};
 
-void ExpectWithinAnUlp(TrigFunction f, const std::vector<double>& xs, const char* where) {
-  const WorstCase worst = WorstOver(f, xs);
+void ExpectWithinAnUlp(TTrigFunction f, const std::vector<double>& xs, const char* where) {
+  const TWorstCase worst = WorstOver(f, xs);
   EXPECT_LT(worst.Ulps, 1.0) << TrigFunctionName(f) << " over " << where << ": "
                              << worst.Ulps << " ulp at " << std::hexfloat << worst.Argument;
   EXPECT_FALSE(worst.OutOfRange) << TrigFunctionName(f) << " over " << where;
@@ -41,18 +41,18 @@ std::vector<double> NearQuarterTurns() {
 // Angles in radians (headings, pulses) and the phases counters drive, up to a tick counter's
 // whole range divided as the world divides it.
 TEST(WorldTrig, WithinAnUlpOverTheWorldsArguments) {
-  for (TrigFunction f : {TrigFunction::Sin, TrigFunction::Cos}) {
+  for (TTrigFunction f : {TTrigFunction::Sin, TTrigFunction::Cos}) {
     ExpectWithinAnUlp(f, EvenArguments(16, 150000, 1), "[-16, 16]");
     ExpectWithinAnUlp(f, EvenArguments(0x1p28, 30000, 2), "[-2^28, 2^28]");
     ExpectWithinAnUlp(f, NearQuarterTurns(), "near multiples of pi/2");
   }
   // Ratios of one distance to another.
-  ExpectWithinAnUlp(TrigFunction::Atan, EvenArguments(64, 150000, 3), "[-64, 64]");
-  ExpectWithinAnUlp(TrigFunction::Atan, EvenArguments(1, 50000, 4), "[-1, 1]");
+  ExpectWithinAnUlp(TTrigFunction::Atan, EvenArguments(64, 150000, 3), "[-64, 64]");
+  ExpectWithinAnUlp(TTrigFunction::Atan, EvenArguments(1, 50000, 4), "[-1, 1]");
 }
 
 TEST(WorldTrig, WithinAnUlpInEveryBinade) {
-  for (TrigFunction f : AllThree) ExpectWithinAnUlp(f, EveryBinade(12, 5), "every binade");
+  for (TTrigFunction f : AllThree) ExpectWithinAnUlp(f, EveryBinade(12, 5), "every binade");
 }
 
 TEST(WorldTrig, SpecialValuesAsTheCStandardGivesThem) {

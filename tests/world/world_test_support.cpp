@@ -52,7 +52,7 @@ std::int32_t HalfExtent(int axis) {
   return axis == 0 ? World.WorldHalfX : axis == 1 ? World.WorldHalfY : World.WorldHalfZ;
 }
 
-std::string DrawLog(const RandomScript& s, std::size_t from, std::size_t count) {
+std::string DrawLog(const TRandomScript& s, std::size_t from, std::size_t count) {
   std::string out;
   for (std::size_t i = from; i < s.log.size() && i - from < count; ++i) {
     if (!out.empty()) out += ' ';

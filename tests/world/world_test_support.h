@@ -36,7 +36,7 @@ class QuietWorldTest : public WorldTest {
 // Installs a script for the lifetime of the object.
 class ScopedScript {
  public:
-  explicit ScopedScript(RandomScript& s) { SetRandomScript(&s); }
+  explicit ScopedScript(TRandomScript& s) { SetRandomScript(&s); }
   ~ScopedScript() { SetRandomScript(nullptr); }
 };
 
@@ -52,4 +52,4 @@ TRobak& AddJellyfish(double x, double y, double z,
 std::int32_t HalfExtent(int axis);
 
 // The kinds and arguments of a script's logged draws, as text like "I360 E E I100".
-std::string DrawLog(const RandomScript& s, std::size_t from = 0, std::size_t count = SIZE_MAX);
+std::string DrawLog(const TRandomScript& s, std::size_t from = 0, std::size_t count = SIZE_MAX);

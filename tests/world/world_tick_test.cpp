@@ -54,7 +54,7 @@ TEST_F(WorldTickOrder, PassesDrawInTheirOrderAndTheAmbientBubbleRisesFromTheFloo
     World.CameraTimer = 1;
     World.WaterColourTimer = 0;
 
-    RandomScript s;
+    TRandomScript s;
     s.Int(1);                                         // caterpillar: no new intention
     for (int i = 0; i < 6; ++i) s.Ext(0.5);           // head jitter, colour drift
     s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1);              // jellyfish: walk, no bubble

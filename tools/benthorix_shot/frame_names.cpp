@@ -15,9 +15,9 @@ std::string BadPattern(const std::string& name, const std::string& why) {
 
 }  // namespace
 
-FrameNameKind ReadFrameNamePattern(const std::string& name, TFrameNamePattern& pattern,
+FrameNameKind ReadFrameNamePattern(const std::string& name, FrameNamePattern& pattern,
                                    std::string& error) {
-  pattern = TFrameNamePattern{};
+  pattern = FrameNamePattern{};
   bool numbered = false;
   std::string* part = &pattern.Before;
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -64,7 +64,7 @@ FrameNameKind ReadFrameNamePattern(const std::string& name, TFrameNamePattern& p
   return FrameNameKind::Numbered;
 }
 
-std::string FrameName(const TFrameNamePattern& pattern, int number) {
+std::string FrameName(const FrameNamePattern& pattern, int number) {
   std::string digits = std::to_string(number);
   if (static_cast<int>(digits.size()) < pattern.Width) {
     digits.insert(0, pattern.Width - digits.size(), pattern.ZeroPad ? '0' : ' ');

@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct TFrameNamePattern {
+struct FrameNamePattern {
   std::string Before;   // the name up to the number, "%%" already made "%"
   std::string After;    // the name after it
   int Width = 0;        // digits at least, as in %4d; 0: as many as the number has
@@ -18,8 +18,8 @@ enum class FrameNameKind {
 };
 
 // Reads `name`. For Numbered, `pattern` holds its parts; for Bad, `error` says what is wrong.
-FrameNameKind ReadFrameNamePattern(const std::string& name, TFrameNamePattern& pattern,
+FrameNameKind ReadFrameNamePattern(const std::string& name, FrameNamePattern& pattern,
                                    std::string& error);
 
 // The name of the picture numbered `number` (at least 0).
-std::string FrameName(const TFrameNamePattern& pattern, int number);
+std::string FrameName(const FrameNamePattern& pattern, int number);

@@ -39,7 +39,7 @@ void RunBench(int frames, int width, int height) {
 
 // Starts the scene, draws the picture and writes it, then measures if asked. Returns the exit
 // status.
-int DrawAndWrite(const TShotOptions& options) {
+int DrawAndWrite(const ShotOptions& options) {
   std::string error;
   const std::unique_ptr<ShotScene> scene = ShotScene::Start(options, error);
   if (!scene) {
@@ -49,7 +49,7 @@ int DrawAndWrite(const TShotOptions& options) {
   RenderFrame(ReadWorld());
 
   if (!options.Out.empty()) {
-    const TRgbImage picture = ReadFramePixels(options.Width, options.Height);
+    const RgbImage picture = ReadFramePixels(options.Width, options.Height);
     if (!WritePng(options.Out, picture, error)) {
       std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
       return ExitFailure;
@@ -59,7 +59,7 @@ int DrawAndWrite(const TShotOptions& options) {
   return 0;
 }
 
-int RecordAndReport(const TShotOptions& options) {
+int RecordAndReport(const ShotOptions& options) {
   std::string error;
   if (!Record(options, error)) {
     std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
@@ -71,7 +71,7 @@ int RecordAndReport(const TShotOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TShotOptions options;
+  ShotOptions options;
   std::string error;
   if (!ParseShotOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     std::fprintf(stderr, "benthorix-shot: %s\nTry 'benthorix-shot --help'.\n", error.c_str());

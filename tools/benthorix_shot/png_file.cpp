@@ -30,7 +30,7 @@ void IgnorePngWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool WritePng(const std::string& path, const TRgbImage& image, std::string& error) {
+bool WritePng(const std::string& path, const RgbImage& image, std::string& error) {
   std::string pngError;
   PngFile out;
   out.file = std::fopen(path.c_str(), "wb");

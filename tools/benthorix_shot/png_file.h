@@ -6,4 +6,4 @@
 #include "platform/offscreen/frame_pixels.h"
 
 // Writes an 8-bit RGB PNG. False with `error` set when the file cannot be written.
-bool WritePng(const std::string& path, const TRgbImage& image, std::string& error);
+bool WritePng(const std::string& path, const RgbImage& image, std::string& error);

@@ -29,7 +29,7 @@ volatile std::sig_atomic_t StopRequested = 0;
 void RequestStop(int) { StopRequested = 1; }
 bool Stopped() { return StopRequested != 0; }
 
-std::string StoppedText(int done, const TShotOptions& options) {
+std::string StoppedText(int done, const ShotOptions& options) {
   return "stopped after " + std::to_string(done) + " of " + std::to_string(options.Frames) +
          " frames" +
          (options.Output == ShotOutput::AnimatedWebp ? "; " + options.Out + " not written" : "");
@@ -62,27 +62,27 @@ class FrameSink {
  public:
   virtual ~FrameSink() = default;
   // `index` counts from 0.
-  virtual bool Add(const TRgbImage& frame, int index, std::string& error) = 0;
+  virtual bool Add(const RgbImage& frame, int index, std::string& error) = 0;
   virtual bool Finish(std::string& error) = 0;
 };
 
 class NumberedPngs final : public FrameSink {
  public:
-  explicit NumberedPngs(const TFrameNamePattern& names) : names_(names) {}
-  bool Add(const TRgbImage& frame, int index, std::string& error) override {
+  explicit NumberedPngs(const FrameNamePattern& names) : names_(names) {}
+  bool Add(const RgbImage& frame, int index, std::string& error) override {
     return WritePng(FrameName(names_, index + 1), frame, error);
   }
   bool Finish(std::string&) override { return true; }
 
  private:
-  TFrameNamePattern names_;
+  FrameNamePattern names_;
 };
 
 class AnimatedWebpFile final : public FrameSink {
  public:
   // The file is opened before the first frame is drawn, so that a path that cannot be written
   // fails at once rather than after the whole recording.
-  static std::unique_ptr<AnimatedWebpFile> Open(const TShotOptions& options, std::string& error) {
+  static std::unique_ptr<AnimatedWebpFile> Open(const ShotOptions& options, std::string& error) {
     std::FILE* file = std::fopen(options.Out.c_str(), "wb");
     if (!file) {
       error = "cannot write " + options.Out + ": " + std::strerror(errno);
@@ -100,7 +100,7 @@ class AnimatedWebpFile final : public FrameSink {
     }
   }
 
-  bool Add(const TRgbImage& frame, int index, std::string& error) override {
+  bool Add(const RgbImage& frame, int index, std::string& error) override {
     return animation_.Add(frame, StartMs(index), error);
   }
 
@@ -121,7 +121,7 @@ class AnimatedWebpFile final : public FrameSink {
   }
 
  private:
-  AnimatedWebpFile(const TShotOptions& options, std::FILE* file)
+  AnimatedWebpFile(const ShotOptions& options, std::FILE* file)
       : animation_(options.Width, options.Height, options.Quality),
         file_(file),
         path_(options.Out),
@@ -141,7 +141,7 @@ class AnimatedWebpFile final : public FrameSink {
   int fps_;
 };
 
-std::unique_ptr<FrameSink> OpenSink(const TShotOptions& options, std::string& error) {
+std::unique_ptr<FrameSink> OpenSink(const ShotOptions& options, std::string& error) {
   if (options.Output == ShotOutput::NumberedPngs) {
     return std::make_unique<NumberedPngs>(options.Names);
   }
@@ -150,7 +150,7 @@ std::unique_ptr<FrameSink> OpenSink(const TShotOptions& options, std::string& er
 
 }  // namespace
 
-bool Record(const TShotOptions& options, std::string& error) {
+bool Record(const ShotOptions& options, std::string& error) {
   StopSignals stopSignals;
   std::unique_ptr<FrameSink> sink = OpenSink(options, error);
   if (!sink) return false;

@@ -12,4 +12,4 @@
 // its progress when standard error is a terminal. False with `error` set when there is no GL
 // context, a picture cannot be written, or SIGINT or SIGTERM stops the recording; a WebP left
 // unfinished is removed.
-bool Record(const TShotOptions& options, std::string& error);
+bool Record(const ShotOptions& options, std::string& error);

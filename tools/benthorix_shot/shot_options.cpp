@@ -12,7 +12,7 @@ constexpr int MaxSide = 8192;
 constexpr int TicksPerSecond = 60;
 constexpr int MaxFrames = 1000000;
 
-struct TSettingRange {
+struct SettingRange {
   const char* Name;
   std::int32_t Min, Max;
   void (*Set)(std::int32_t);
@@ -21,7 +21,7 @@ struct TSettingRange {
 // The ranges a settings file's values are brought into, so that every world a stored value can
 // ask for can be drawn and measured; the world relies on them (a caterpillar needs at least 20
 // segments, the bubble rule at most 10, and the counts of creatures a bound).
-const TSettingRange SettingRanges[] = {
+const SettingRange SettingRanges[] = {
     {"Jasnosc", 0, 10, [](std::int32_t v) { Jasnosc = v; }},
     {"Kolizje", 0, 1, [](std::int32_t v) { Kolizje = v != 0; }},
     {"Swiatla", 0, 1, [](std::int32_t v) { Swiatla = v != 0; }},
@@ -32,8 +32,8 @@ const TSettingRange SettingRanges[] = {
     {"DymCoKtory", 0, 10, [](std::int32_t v) { DymCoKtory = v; }},
 };
 
-const TSettingRange* FindSetting(const std::string& name) {
-  for (const TSettingRange& s : SettingRanges) {
+const SettingRange* FindSetting(const std::string& name) {
+  for (const SettingRange& s : SettingRanges) {
     if (name == s.Name) return &s;
   }
   return nullptr;
@@ -53,7 +53,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          width >= 1 && height >= 1 && width <= MaxSide && height <= MaxSide;
 }
 
-bool ParseSet(const std::string& text, TShotOptions& options, std::string& error) {
+bool ParseSet(const std::string& text, ShotOptions& options, std::string& error) {
   const std::size_t eq = text.find('=');
   if (eq == std::string::npos) {
     error = "--set needs Name=Value, got '" + text + "'";
@@ -61,7 +61,7 @@ bool ParseSet(const std::string& text, TShotOptions& options, std::string& error
   }
   const std::string name = text.substr(0, eq);
   const std::string valueText = text.substr(eq + 1);
-  const TSettingRange* setting = FindSetting(name);
+  const SettingRange* setting = FindSetting(name);
   if (!setting) {
     error = "unknown setting '" + name +
             "' (known: Jasnosc, Kolizje, Swiatla, MaxWezy, MaxRobakow, MaxDlWezy, DymCoKtory)";
@@ -96,7 +96,7 @@ bool EndsWithWebp(const std::string& name) {
 }
 
 // The checks that need every option: what the output is, and which options go with it.
-bool CheckRecording(TShotOptions& options, bool fpsGiven, bool qualityGiven, std::string& error) {
+bool CheckRecording(ShotOptions& options, bool fpsGiven, bool qualityGiven, std::string& error) {
   if (options.Frames == 0) {
     if (fpsGiven || qualityGiven) {
       error = std::string(fpsGiven ? "--fps" : "--quality") + " applies to a recording: add --frames N";
@@ -188,7 +188,7 @@ std::string ShotUsage() {
          "failure, 2 on a bad argument.\n";
 }
 
-bool ParseShotOptions(const std::vector<std::string>& args, TShotOptions& options,
+bool ParseShotOptions(const std::vector<std::string>& args, ShotOptions& options,
                       std::string& error) {
   bool fpsGiven = false;
   bool qualityGiven = false;
@@ -267,7 +267,7 @@ bool ParseShotOptions(const std::vector<std::string>& args, TShotOptions& option
 }
 
 bool ApplySetting(const std::string& name, std::int32_t value, std::string& error) {
-  const TSettingRange* setting = FindSetting(name);
+  const SettingRange* setting = FindSetting(name);
   if (!setting) {
     error = "unknown setting '" + name + "'";
     return false;

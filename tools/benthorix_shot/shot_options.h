@@ -15,7 +15,7 @@ enum class ShotOutput {
   NumberedPngs,  // a recording, one PNG a frame, numbered from 1 through the name's %d
 };
 
-struct TShotOptions {
+struct ShotOptions {
   std::uint64_t Seed = 1;
   std::int64_t Ticks = 0;      // world ticks before the frame
   int Width = 640;             // pixels
@@ -23,7 +23,7 @@ struct TShotOptions {
   std::vector<std::pair<std::string, std::int32_t>> Settings;  // applied in the order given
   std::string Out;             // output path; may be empty only in bench mode
   ShotOutput Output = ShotOutput::StillPng;
-  TFrameNamePattern Names;     // NumberedPngs: how a frame's number makes its file name
+  FrameNamePattern Names;     // NumberedPngs: how a frame's number makes its file name
   int Frames = 0;              // frames to record; 0: one still picture
   int Fps = 30;                // frames a second of a recording; divides the 60 ticks a second
   int Quality = -1;            // WebP: 0..100 lossy; below 0 lossless
@@ -35,7 +35,7 @@ struct TShotOptions {
 std::string ShotUsage();
 
 // Reads the arguments after the program name. False with `error` set on a bad argument.
-bool ParseShotOptions(const std::vector<std::string>& args, TShotOptions& options,
+bool ParseShotOptions(const std::vector<std::string>& args, ShotOptions& options,
                       std::string& error);
 
 // Sets one of the seven settings by name after checking it against the settings dialog's range.

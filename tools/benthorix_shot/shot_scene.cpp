@@ -27,7 +27,7 @@ ShotScene::ShotScene(std::unique_ptr<OffscreenContext> context) : context_(std::
 
 ShotScene::~ShotScene() { StopRenderer(); }
 
-std::unique_ptr<ShotScene> ShotScene::Start(const TShotOptions& options, std::string& error,
+std::unique_ptr<ShotScene> ShotScene::Start(const ShotOptions& options, std::string& error,
                                             bool (*stopped)()) {
   SetDefaultSettings();
   for (const auto& [name, value] : options.Settings) ApplySetting(name, value, error);

@@ -18,7 +18,7 @@ class ShotScene {
   // after those ticks (its background is the water colour the frame before found; with no ticks
   // it is the black first frame). Null with `error` set when there is no context, or when
   // `stopped` (if given) turns true during the ticks.
-  static std::unique_ptr<ShotScene> Start(const TShotOptions& options, std::string& error,
+  static std::unique_ptr<ShotScene> Start(const ShotOptions& options, std::string& error,
                                           bool (*stopped)() = nullptr);
 
   // Stops the renderer while its context is still current, then lets the context go.

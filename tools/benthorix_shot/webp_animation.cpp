@@ -43,7 +43,7 @@ WebpAnimation::~WebpAnimation() {
   if (encoder_) WebPAnimEncoderDelete(encoder_);
 }
 
-bool WebpAnimation::Add(const TRgbImage& frame, int startMs, std::string& error) {
+bool WebpAnimation::Add(const RgbImage& frame, int startMs, std::string& error) {
   if (!encoder_) {
     error = "cannot start libwebp's animation encoder (out of memory?)";
     return false;

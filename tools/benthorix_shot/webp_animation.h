@@ -17,7 +17,7 @@ class WebpAnimation {
   WebpAnimation& operator=(const WebpAnimation&) = delete;
 
   // Adds a frame shown from `startMs` (milliseconds from the start) until the next one starts.
-  bool Add(const TRgbImage& frame, int startMs, std::string& error);
+  bool Add(const RgbImage& frame, int startMs, std::string& error);
   // Ends the last frame at `endMs` and writes the whole animation to `file`.
   bool Write(std::FILE* file, int endMs, std::string& error);
 

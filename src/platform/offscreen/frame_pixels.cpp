@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-TRgbImage ReadFramePixels(int width, int height) {
-  TRgbImage image;
+RgbImage ReadFramePixels(int width, int height) {
+  RgbImage image;
   image.Width = width;
   image.Height = height;
   image.Pixels.resize(std::size_t(width) * height * 3);

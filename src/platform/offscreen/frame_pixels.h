@@ -5,7 +5,7 @@
 #include <vector>
 
 // An RGB picture, rows from the top, 3 bytes a pixel.
-struct TRgbImage {
+struct RgbImage {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint8_t> Pixels;
@@ -14,4 +14,4 @@ struct TRgbImage {
 };
 
 // Waits for the frame to finish and reads the colour buffer of the current context.
-TRgbImage ReadFramePixels(int width, int height);
+RgbImage ReadFramePixels(int width, int height);

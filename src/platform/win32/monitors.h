@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "render/view_layout.h"
+#include "render/screen_rect.h"
 
 // Every monitor the system lists; the virtual screen as one monitor if it lists none.
 std::vector<TScreenRect> QueryMonitors();

@@ -20,12 +20,12 @@ std::string UpperAscii(std::string_view text) {
 struct FoundResource {
   std::string Type;
   std::string Name;
-  EmbeddedResource Resource{};
+  TEmbeddedResource Resource{};
 };
 
 }  // namespace
 
-const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name) {
+const TEmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name) {
   // Callers keep the pointer; loaded resources stay mapped for the life of the process, so one
   // record per resource asked for is all that needs keeping.
   static std::map<std::string, FoundResource> found;

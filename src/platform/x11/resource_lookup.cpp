@@ -3,6 +3,6 @@
 #include "host/platform.h"
 #include "render/embedded_resources.h"
 
-const EmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name) {
+const TEmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name) {
   return FindInResourceTable(type, name);
 }

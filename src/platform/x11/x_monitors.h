@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "render/view_layout.h"
+#include "render/screen_rect.h"
 
 // RandR 1.5's monitors where the server has them, else Xinerama's screens, else the whole
 // screen as one monitor. Never empty.

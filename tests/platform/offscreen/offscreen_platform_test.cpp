@@ -42,7 +42,7 @@ TEST(OffscreenPlatform, ContextDrawsAtItsSizeAndPicturesStartAtTheTop) {
   glDisable(GL_SCISSOR_TEST);
   SwapGlBuffers();
 
-  const TRgbImage picture = ReadFramePixels(Width, Height);
+  const RgbImage picture = ReadFramePixels(Width, Height);
   ASSERT_EQ(picture.Width, Width);
   ASSERT_EQ(picture.Height, Height);
   ASSERT_EQ(picture.Pixels.size(), std::size_t(Width) * Height * 3);

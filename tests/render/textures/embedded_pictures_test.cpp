@@ -13,12 +13,12 @@
 namespace {
 
 TTextureImage LoadPicture(const char* name) {
-  const EmbeddedResource* resource = FindInResourceTable("TGA", name);
+  const TEmbeddedResource* resource = FindInResourceTable("TGA", name);
   if (!resource) {
     ADD_FAILURE() << name << " is not built in";
     return {};
   }
-  TgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
+  TTgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
   EXPECT_TRUE(decoded.Ok) << name << ": " << decoded.ErrorText;
   return std::move(decoded.Image);
 }
@@ -65,7 +65,7 @@ const PictureShape Pictures[] = {
 };
 
 TEST(EmbeddedResourcesTest, FindsNamesAndTypeWithoutRegardToCase) {
-  const EmbeddedResource* stored = FindInResourceTable("TGA", "SWIATLO");
+  const TEmbeddedResource* stored = FindInResourceTable("TGA", "SWIATLO");
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(FindInResourceTable("TGA", "swiatlo"), stored);
   EXPECT_EQ(FindInResourceTable("tga", "SwIaTlO"), stored);
@@ -79,7 +79,7 @@ TEST(EmbeddedResourcesTest, FindsNamesAndTypeWithoutRegardToCase) {
 // nothing but pixels after the header.
 TEST(EmbeddedPicturesTest, AreUncompressedTgaFilesOfTheirSizeAndDepth) {
   for (const PictureShape& shape : Pictures) {
-    const EmbeddedResource* resource = FindInResourceTable("TGA", shape.Name);
+    const TEmbeddedResource* resource = FindInResourceTable("TGA", shape.Name);
     ASSERT_NE(resource, nullptr) << shape.Name;
     ASSERT_GE(resource->Size, 18U) << shape.Name;
     const std::uint8_t* h = resource->Data;

@@ -6,7 +6,7 @@
 #include "render/tga_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const TgaDecodeResult result = DecodeTga(data, size);
+  const TTgaDecodeResult result = DecodeTga(data, size);
   if (result.Ok) {
     const TTextureImage& image = result.Image;
     const bool rgb = image.Bits == 24 && image.Format == TgaFormatRgb;

@@ -22,7 +22,7 @@ std::vector<std::pair<std::string, std::string>> Boxes;  // text, caption
 void RecordBox(const std::string& text, const std::string& caption) { Boxes.emplace_back(text, caption); }
 
 // The pictures compiled into the program; failures are recorded in Boxes.
-const RendererImports Host{RecordBox, FindInResourceTable};
+const TRendererImports Host{RecordBox, FindInResourceTable};
 
 class TextureLoaderTest : public testing::Test {
  protected:
@@ -88,8 +88,8 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
     EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR) << slot.Name;
 
     // Level 0 holds exactly the decoded pixels, red first.
-    const EmbeddedResource* resource = FindInResourceTable("TGA", slot.Name);
-    const TgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
+    const TEmbeddedResource* resource = FindInResourceTable("TGA", slot.Name);
+    const TTgaDecodeResult decoded = DecodeTga(resource->Data, resource->Size);
     std::vector<std::uint8_t> uploaded(decoded.Image.Pixels.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, slot.Format, GL_UNSIGNED_BYTE, uploaded.data());

@@ -15,7 +15,7 @@ namespace {
 
 // Decodes from a heap copy of exactly the file's size, so that the sanitized build of these
 // tests catches any read past the end.
-TgaDecodeResult Decode(const Bytes& file) {
+TTgaDecodeResult Decode(const Bytes& file) {
   if (file.empty()) return DecodeTga(nullptr, 0);
   auto copy = std::make_unique<std::uint8_t[]>(file.size());
   std::memcpy(copy.get(), file.data(), file.size());
@@ -87,7 +87,7 @@ class DecodesTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodesTest, GivesPixelsReadyForGl) {
   const DecodeCase& c = GetParam();
-  const TgaDecodeResult result = Decode(c.File);
+  const TTgaDecodeResult result = Decode(c.File);
   ASSERT_TRUE(result.Ok) << result.ErrorText;
   EXPECT_EQ(result.Image.Width, c.Width);
   EXPECT_EQ(result.Image.Height, c.Height);
@@ -102,12 +102,12 @@ INSTANTIATE_TEST_SUITE_P(Tga, DecodesTest, testing::ValuesIn(DecodeCases),
 // The largest picture a header may ask for still decodes; one row more does not.
 TEST(TgaDecoderTest, SizeBoundIs64MiBOfPixels) {
   const Bytes packets = Repeat({255, 1, 2, 3, 4}, 4096 * 4096 / 128);
-  const TgaDecodeResult atBound = Decode(TgaHeader(10, 4096, 4096, 32) + packets);
+  const TTgaDecodeResult atBound = Decode(TgaHeader(10, 4096, 4096, 32) + packets);
   ASSERT_TRUE(atBound.Ok);
   EXPECT_EQ(atBound.Image.Pixels.size(), 64U * 1024 * 1024);
   EXPECT_EQ(Bytes(atBound.Image.Pixels.end() - 4, atBound.Image.Pixels.end()), (Bytes{3, 2, 1, 4}));
 
-  const TgaDecodeResult aboveBound = Decode(TgaHeader(10, 4096, 4097, 32) + packets);
+  const TTgaDecodeResult aboveBound = Decode(TgaHeader(10, 4096, 4097, 32) + packets);
   EXPECT_FALSE(aboveBound.Ok);
   EXPECT_EQ(aboveBound.ErrorText, "Could not allocate memory for image");
 }
@@ -148,7 +148,7 @@ class FailsTest : public testing::TestWithParam<FailCase> {};
 
 TEST_P(FailsTest, WithTheLoadersMessage) {
   const FailCase& c = GetParam();
-  const TgaDecodeResult result = Decode(c.File);
+  const TTgaDecodeResult result = Decode(c.File);
   EXPECT_FALSE(result.Ok);
   EXPECT_EQ(result.ErrorText, c.Text);
   EXPECT_EQ(result.ErrorCaption, c.Caption);
@@ -170,7 +170,7 @@ TEST(TgaDecoderTest, EveryCutShortFileFailsWithoutAMessage) {
   for (const Bytes& file : files) {
     ASSERT_TRUE(Decode(file).Ok);
     for (std::size_t length = 0; length < file.size(); ++length) {
-      const TgaDecodeResult result = Decode(Bytes(file.begin(), file.begin() + length));
+      const TTgaDecodeResult result = Decode(Bytes(file.begin(), file.begin() + length));
       EXPECT_FALSE(result.Ok) << "cut at " << length;
       EXPECT_EQ(result.ErrorText, "") << "cut at " << length;
     }

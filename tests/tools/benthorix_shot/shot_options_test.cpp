@@ -18,7 +18,7 @@ class BadShotArguments : public ::testing::TestWithParam<TBadArgs> {};
 }  // namespace
 
 TEST(ShotOptions, ReadsEveryOption) {
-  TShotOptions o;
+  ShotOptions o;
   std::string error;
   ASSERT_TRUE(ParseShotOptions({"--seed", "42", "--ticks", "600", "--size", "1280x720", "--set",
                                 "MaxWezy=10", "--set", "Swiatla=false", "--out", "a.png"},
@@ -34,7 +34,7 @@ TEST(ShotOptions, ReadsEveryOption) {
 }
 
 TEST(ShotOptions, HelpNeedsNoOutputAndBenchMakesItOptional) {
-  TShotOptions help, bench;
+  ShotOptions help, bench;
   std::string error;
   EXPECT_TRUE(ParseShotOptions({"--help"}, help, error));
   EXPECT_TRUE(help.Help);
@@ -53,7 +53,7 @@ TEST(ShotOptions, AppliedSettingsReachTheWorld) {
 }
 
 TEST_P(BadShotArguments, AreRefusedWithAMessage) {
-  TShotOptions o;
+  ShotOptions o;
   std::string error;
   EXPECT_FALSE(ParseShotOptions(GetParam().Args, o, error));
   EXPECT_NE(error.find(GetParam().MessagePart), std::string::npos) << error;
@@ -111,12 +111,12 @@ TEST(ShotOptions, RecordingOutputsFollowTheName) {
       {{"--frames", "3", "--out", "frame%d.webp"}, ShotOutput::NumberedPngs},
   };
   for (const TCase& c : cases) {
-    TShotOptions o;
+    ShotOptions o;
     std::string error;
     ASSERT_TRUE(ParseShotOptions(c.Args, o, error)) << c.Args.back() << ": " << error;
     EXPECT_EQ(o.Output, c.Output) << c.Args.back();
   }
-  TShotOptions o;
+  ShotOptions o;
   std::string error;
   ASSERT_TRUE(ParseShotOptions({"--frames", "90", "--fps", "15", "--quality", "70", "--out",
                                 "a.webp"},
@@ -142,7 +142,7 @@ TEST(FrameNames, ThePatternTakesTheFramesNumber) {
       {"%d", 12, "12"},
   };
   for (const TCase& c : cases) {
-    TFrameNamePattern pattern;
+    FrameNamePattern pattern;
     std::string error;
     ASSERT_EQ(ReadFrameNamePattern(c.Pattern, pattern, error), FrameNameKind::Numbered)
         << c.Pattern << ": " << error;
