@@ -1,4 +1,5 @@
-// The frame clock's time on Linux: the monotonic clock, in nanoseconds.
+// The frame clock's time on Linux, with or without a display: the monotonic clock, in
+// nanoseconds.
 
 #include <ctime>
 
