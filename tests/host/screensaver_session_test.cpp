@@ -44,14 +44,14 @@ int RefreshRateReads = 0;
 std::vector<std::int64_t> Idles;  // each IdleFor, in counts
 
 // The display and driver the session runs on.
-struct TDisplay {
+struct FakeDisplay {
   double RefreshHz = 0;        // what the platform reports; 0: it cannot tell
   double RealHz = 60;          // the rate the swap keeps, where it waits
   bool IntervalTaken = false;  // what RequestSwapIntervalOne answers
   bool SwapWaits = false;      // whether the swap really waits for the next refresh
   std::int64_t SwapCost = 0;   // time a swap takes otherwise
 };
-TDisplay Display;
+FakeDisplay Display;
 std::vector<std::pair<std::string, std::string>> Boxes;  // text, caption
 
 void RecordBox(const std::string& text, const std::string& caption) {
@@ -310,9 +310,9 @@ int SwapsFrom(std::int64_t since) {
       std::count_if(SwapTimes.begin(), SwapTimes.end(), [&](std::int64_t t) { return t >= since; }));
 }
 
-struct TPacedCase {
+struct PacedCase {
   const char* Name;
-  TDisplay Display;
+  FakeDisplay Display;
   bool Unpaced;        // BENTHORIX_UNPACED=1
   double ExpectedHz;   // frames per second, once settled
   bool ExpectIdles;
@@ -321,9 +321,9 @@ struct TPacedCase {
   bool FewerInSoftware = false;
 };
 
-void PrintTo(const TPacedCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const PacedCase& c, std::ostream* os) { *os << c.Name; }
 
-class SessionPacingTest : public SessionTest, public testing::WithParamInterface<TPacedCase> {
+class SessionPacingTest : public SessionTest, public testing::WithParamInterface<PacedCase> {
  protected:
   void TearDown() override {
     unsetenv(ScreenSaverSession::UnpacedVariable);
@@ -335,7 +335,7 @@ class SessionPacingTest : public SessionTest, public testing::WithParamInterface
 // a refresh period at a time (input wakes the platform anyway, but not a frame later than now);
 // and the world keeps its 60 ticks a second, whatever the frame rate.
 TEST_P(SessionPacingTest, FramesFollowTheDisplayAndTicksTheClock) {
-  const TPacedCase& c = GetParam();
+  const PacedCase& c = GetParam();
   Display = c.Display;
   if (c.Unpaced) setenv(ScreenSaverSession::UnpacedVariable, "1", 1);
   ScreenSaverSession session(RunMode::FullScreen);
@@ -344,7 +344,8 @@ TEST_P(SessionPacingTest, FramesFollowTheDisplayAndTicksTheClock) {
   RunUntil(session, 2 * Second);
 
   EXPECT_NEAR(SwapsFrom(Second), c.ExpectedHz, 1) << "frames in the second second";
-  EXPECT_NEAR(World.FrameCounter, 2 * ScreenSaverSession::TicksPerSecond, 2) << "ticks in two seconds";
+  EXPECT_NEAR(World.FrameCounter, 2 * ScreenSaverSession::TicksPerSecond, 2)
+      << "ticks in two seconds";
   EXPECT_EQ(!Idles.empty(), c.ExpectIdles);
   const double hz = c.Display.RefreshHz > 0 ? c.Display.RefreshHz : 60;
   const std::int64_t refreshesPerFrame = c.FewerInSoftware ? 2 : 1;
@@ -362,21 +363,21 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SessionPacingTest,
     testing::Values(
         // Xvfb, Wine, drivers that ignore the swap interval: the session spaces frames itself.
-        TPacedCase{"IgnoredIntervalAt60Hz", {60, 60, false, false, 2 * Ms}, false, 60, true},
-        TPacedCase{"IgnoredIntervalAt144Hz", {144, 144, false, false, 1 * Ms}, false, 144, true},
-        TPacedCase{"UnknownRateMeans60Hz", {0, 75, false, false, 2 * Ms}, false, 60, true},
+        PacedCase{"IgnoredIntervalAt60Hz", {60, 60, false, false, 2 * Ms}, false, 60, true},
+        PacedCase{"IgnoredIntervalAt144Hz", {144, 144, false, false, 1 * Ms}, false, 144, true},
+        PacedCase{"UnknownRateMeans60Hz", {0, 75, false, false, 2 * Ms}, false, 60, true},
         // A driver that says it took the interval but swaps at once is found out.
-        TPacedCase{"TakenButNotHonoured", {60, 60, true, false, 2 * Ms}, false, 60, true},
+        PacedCase{"TakenButNotHonoured", {60, 60, true, false, 2 * Ms}, false, 60, true},
         // The swap waits for the display: nothing is added on top of it.
-        TPacedCase{"HonouredInterval", {60, 60, true, true, 2 * Ms}, false, 60, false},
+        PacedCase{"HonouredInterval", {60, 60, true, true, 2 * Ms}, false, 60, false},
         // Measuring the frame rate: every frame there is.
-        TPacedCase{"Unpaced", {60, 60, false, false, 4 * Ms}, true, 250, false},
+        PacedCase{"Unpaced", {60, 60, false, false, 4 * Ms}, true, 250, false},
         // A renderer without a graphics card: every second refresh, whether or not the swap
         // waits; measuring still takes every frame.
-        TPacedCase{"SoftwareIgnoredInterval", {60, 60, false, false, 2 * Ms}, false, 30, true, true},
-        TPacedCase{"SoftwareHonouredInterval", {60, 60, true, true, 2 * Ms}, false, 30, true, true},
-        TPacedCase{"SoftwareUnpaced", {60, 60, false, false, 4 * Ms}, true, 250, false, true}),
-    [](const testing::TestParamInfo<TPacedCase>& info) { return std::string(info.param.Name); });
+        PacedCase{"SoftwareIgnoredInterval", {60, 60, false, false, 2 * Ms}, false, 30, true, true},
+        PacedCase{"SoftwareHonouredInterval", {60, 60, true, true, 2 * Ms}, false, 30, true, true},
+        PacedCase{"SoftwareUnpaced", {60, 60, false, false, 4 * Ms}, true, 250, false, true}),
+    [](const testing::TestParamInfo<PacedCase>& info) { return std::string(info.param.Name); });
 
 // The monitors changed (one went, another came): the display's rate is read again before the
 // next pass, and frames follow the new one.

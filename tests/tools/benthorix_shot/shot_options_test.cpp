@@ -8,12 +8,12 @@
 
 namespace {
 
-struct TBadArgs {
+struct BadArgsCase {
   std::vector<std::string> Args;
   const char* MessagePart;
 };
 
-class BadShotArguments : public ::testing::TestWithParam<TBadArgs> {};
+class BadShotArguments : public ::testing::TestWithParam<BadArgsCase> {};
 
 }  // namespace
 
@@ -61,47 +61,49 @@ TEST_P(BadShotArguments, AreRefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadShotArguments,
-    ::testing::Values(TBadArgs{{"--size", "640"}, "WxH"},
-                      TBadArgs{{"--size", "0x10", "--out", "a"}, "WxH"},
-                      TBadArgs{{"--size", "9000x10", "--out", "a"}, "WxH"},
-                      TBadArgs{{"--seed", "-1", "--out", "a"}, "--seed"},
-                      TBadArgs{{"--ticks", "ten", "--out", "a"}, "--ticks"},
-                      TBadArgs{{"--set", "Fog=1", "--out", "a"}, "unknown setting 'Fog'"},
-                      TBadArgs{{"--set", "MaxDlWezy=20", "--out", "a"}, "21..1000"},
-                      TBadArgs{{"--set", "MaxRobakow=301", "--out", "a"}, "0..300"},
-                      TBadArgs{{"--set", "MaxWezy=-1", "--out", "a"}, "0..10"},
-                      TBadArgs{{"--set", "DymCoKtory=11", "--out", "a"}, "0..10"},
-                      TBadArgs{{"--set", "MaxWezy", "--out", "a"}, "Name=Value"},
-                      TBadArgs{{"--out"}, "needs a value"},
-                      TBadArgs{{"--bench", "0"}, "--bench"},
-                      TBadArgs{{"--frames", "3", "--size"}, "needs a value"},
-                      TBadArgs{{"--seed", "3"}, "--out is required"},
+    ::testing::Values(BadArgsCase{{"--size", "640"}, "WxH"},
+                      BadArgsCase{{"--size", "0x10", "--out", "a"}, "WxH"},
+                      BadArgsCase{{"--size", "9000x10", "--out", "a"}, "WxH"},
+                      BadArgsCase{{"--seed", "-1", "--out", "a"}, "--seed"},
+                      BadArgsCase{{"--ticks", "ten", "--out", "a"}, "--ticks"},
+                      BadArgsCase{{"--set", "Fog=1", "--out", "a"}, "unknown setting 'Fog'"},
+                      BadArgsCase{{"--set", "MaxDlWezy=20", "--out", "a"}, "21..1000"},
+                      BadArgsCase{{"--set", "MaxRobakow=301", "--out", "a"}, "0..300"},
+                      BadArgsCase{{"--set", "MaxWezy=-1", "--out", "a"}, "0..10"},
+                      BadArgsCase{{"--set", "DymCoKtory=11", "--out", "a"}, "0..10"},
+                      BadArgsCase{{"--set", "MaxWezy", "--out", "a"}, "Name=Value"},
+                      BadArgsCase{{"--out"}, "needs a value"},
+                      BadArgsCase{{"--bench", "0"}, "--bench"},
+                      BadArgsCase{{"--frames", "3", "--size"}, "needs a value"},
+                      BadArgsCase{{"--seed", "3"}, "--out is required"},
                       // Recordings.
-                      TBadArgs{{"--frames", "0", "--out", "a.webp"}, "--frames"},
-                      TBadArgs{{"--frames", "3"}, "--out is required"},
-                      TBadArgs{{"--frames", "3", "--fps", "7", "--out", "a.webp"}, "divides"},
-                      TBadArgs{{"--frames", "3", "--fps", "0", "--out", "a.webp"}, "divides"},
-                      TBadArgs{{"--frames", "3", "--fps", "120", "--out", "a.webp"}, "divides"},
-                      TBadArgs{{"--fps", "30", "--out", "a.png"}, "add --frames"},
-                      TBadArgs{{"--quality", "80", "--out", "a.png"}, "add --frames"},
-                      TBadArgs{{"--out", "a.webp"}, "add --frames"},
-                      TBadArgs{{"--frames", "3", "--quality", "101", "--out", "a.webp"}, "0 to 100"},
-                      TBadArgs{{"--frames", "3", "--quality", "80", "--out", "f%d.png"}, "lossless"},
-                      TBadArgs{{"--frames", "3", "--bench", "5", "--out", "a.webp"}, "--bench"},
-                      TBadArgs{{"--frames", "3", "--out", "a.png"}, "not 'a.png'"},
-                      TBadArgs{{"--frames", "3", "--out", "f%s.png"}, "is not a %d"},
-                      TBadArgs{{"--frames", "3", "--out", "f%d_%03d.png"}, "more than one"},
-                      TBadArgs{{"--frames", "3", "--out", "50%.webp"}, "is not a %d"},
-                      TBadArgs{{"--frames", "3", "--out", "f%-4d.png"}, "is not a %d"},
-                      TBadArgs{{"--frames", "3", "--out", "f%"}, "is not a %d"},
-                      TBadArgs{{"--frames", "3", "--out", "f%099d.png"}, "width"}));
+                      BadArgsCase{{"--frames", "0", "--out", "a.webp"}, "--frames"},
+                      BadArgsCase{{"--frames", "3"}, "--out is required"},
+                      BadArgsCase{{"--frames", "3", "--fps", "7", "--out", "a.webp"}, "divides"},
+                      BadArgsCase{{"--frames", "3", "--fps", "0", "--out", "a.webp"}, "divides"},
+                      BadArgsCase{{"--frames", "3", "--fps", "120", "--out", "a.webp"}, "divides"},
+                      BadArgsCase{{"--fps", "30", "--out", "a.png"}, "add --frames"},
+                      BadArgsCase{{"--quality", "80", "--out", "a.png"}, "add --frames"},
+                      BadArgsCase{{"--out", "a.webp"}, "add --frames"},
+                      BadArgsCase{{"--frames", "3", "--quality", "101", "--out", "a.webp"},
+                                  "0 to 100"},
+                      BadArgsCase{{"--frames", "3", "--quality", "80", "--out", "f%d.png"},
+                                  "lossless"},
+                      BadArgsCase{{"--frames", "3", "--bench", "5", "--out", "a.webp"}, "--bench"},
+                      BadArgsCase{{"--frames", "3", "--out", "a.png"}, "not 'a.png'"},
+                      BadArgsCase{{"--frames", "3", "--out", "f%s.png"}, "is not a %d"},
+                      BadArgsCase{{"--frames", "3", "--out", "f%d_%03d.png"}, "more than one"},
+                      BadArgsCase{{"--frames", "3", "--out", "50%.webp"}, "is not a %d"},
+                      BadArgsCase{{"--frames", "3", "--out", "f%-4d.png"}, "is not a %d"},
+                      BadArgsCase{{"--frames", "3", "--out", "f%"}, "is not a %d"},
+                      BadArgsCase{{"--frames", "3", "--out", "f%099d.png"}, "width"}));
 
 TEST(ShotOptions, RecordingOutputsFollowTheName) {
-  struct TCase {
+  struct OutputCase {
     std::vector<std::string> Args;
     ShotOutput Output;
   };
-  const TCase cases[] = {
+  const OutputCase cases[] = {
       {{"--out", "still.png"}, ShotOutput::StillPng},
       // A still's name is used as given, percent signs and all.
       {{"--out", "100%.png"}, ShotOutput::StillPng},
@@ -110,7 +112,7 @@ TEST(ShotOptions, RecordingOutputsFollowTheName) {
       {{"--frames", "3", "--out", "out/frame%04d.png"}, ShotOutput::NumberedPngs},
       {{"--frames", "3", "--out", "frame%d.webp"}, ShotOutput::NumberedPngs},
   };
-  for (const TCase& c : cases) {
+  for (const OutputCase& c : cases) {
     ShotOptions o;
     std::string error;
     ASSERT_TRUE(ParseShotOptions(c.Args, o, error)) << c.Args.back() << ": " << error;
@@ -128,12 +130,12 @@ TEST(ShotOptions, RecordingOutputsFollowTheName) {
 }
 
 TEST(FrameNames, ThePatternTakesTheFramesNumber) {
-  struct TCase {
+  struct PatternCase {
     const char* Pattern;
     int Number;
     const char* Name;
   };
-  const TCase cases[] = {
+  const PatternCase cases[] = {
       {"frame%d.png", 7, "frame7.png"},
       {"frame%04d.png", 7, "frame0007.png"},
       {"frame%04d.png", 123456, "frame123456.png"},
@@ -141,7 +143,7 @@ TEST(FrameNames, ThePatternTakesTheFramesNumber) {
       {"100%%/%02d%%.png", 5, "100%/05%.png"},
       {"%d", 12, "12"},
   };
-  for (const TCase& c : cases) {
+  for (const PatternCase& c : cases) {
     FrameNamePattern pattern;
     std::string error;
     ASSERT_EQ(ReadFrameNamePattern(c.Pattern, pattern, error), FrameNameKind::Numbered)
