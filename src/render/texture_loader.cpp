@@ -31,7 +31,9 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode, TFailureReport
     glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
     glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
   } else {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // The nearer mipmap level, filtered, rather than a blend of two: a software rasteriser
+    // samples half the texels for a picture that differs only in a few pixels by a few levels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   }
   const auto width = static_cast<GLsizei>(image.Width);
   const auto height = static_cast<GLsizei>(image.Height);

@@ -85,7 +85,7 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
 
     GLint minFilter = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-    EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR) << slot.Name;
+    EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_NEAREST) << slot.Name;
 
     // Level 0 holds exactly the decoded pixels, red first.
     const TEmbeddedResource* resource = FindInResourceTable("TGA", slot.Name);
