@@ -14,7 +14,7 @@ void UpdateCaterpillars() {
   while (i < World.CaterpillarList.size()) {
     UpdateCaterpillar(*World.CaterpillarList[i]);
     if (World.CaterpillarList[i]->Finished)
-      RemoveCreature(World.CaterpillarList, i);
+      World.CaterpillarList.Remove(i);
     else
       ++i;
   }

@@ -233,7 +233,7 @@ void UpdateJellyfishes() {
   while (i < World.JellyfishList.size()) {
     UpdateJellyfish(*World.JellyfishList[i]);
     if (World.JellyfishList[i]->Eaten)
-      RemoveCreature(World.JellyfishList, i);
+      World.JellyfishList.Remove(i);
     else
       ++i;
   }

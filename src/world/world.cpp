@@ -19,10 +19,8 @@ TWorld World;
 const TWorld& ReadWorld() { return World; }
 
 void ClearCreatures() {
-  while (!World.CaterpillarList.empty())
-    RemoveCreature(World.CaterpillarList, World.CaterpillarList.size() - 1);
-  while (!World.JellyfishList.empty())
-    RemoveCreature(World.JellyfishList, World.JellyfishList.size() - 1);
+  World.CaterpillarList.RemoveAll();
+  World.JellyfishList.RemoveAll();
   World.ParticleList.clear();
 }
 

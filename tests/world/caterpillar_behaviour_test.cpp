@@ -62,11 +62,11 @@ TEST_F(Caterpillars, DestroyingAPartnerSendsOnlyItsFollowersBackToRoaming) {
   a.Mode = c.Mode = TCaterpillarMode::Following;
   a.Partner = c.Partner = &b;
 
-  RemoveCreature(World.CaterpillarList, 3);  // nobody follows it
+  World.CaterpillarList.Remove(3);  // nobody follows it
   EXPECT_EQ(a.Mode, TCaterpillarMode::Following);
   EXPECT_EQ(c.Partner, &b);
 
-  RemoveCreature(World.CaterpillarList, 1);
+  World.CaterpillarList.Remove(1);
   EXPECT_EQ(a.Mode, TCaterpillarMode::Roaming);
   EXPECT_EQ(a.Partner, nullptr);
   EXPECT_EQ(c.Mode, TCaterpillarMode::Roaming);

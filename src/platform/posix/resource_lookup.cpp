@@ -1,4 +1,5 @@
-// The pictures on Linux: compiled into the program as a table of byte arrays.
+// The pictures on Linux, with or without a display: compiled into the program as a table of byte
+// arrays.
 
 #include "host/platform.h"
 #include "render/embedded_resources.h"

@@ -1,8 +1,0 @@
-// The pictures with no display, as on X11: compiled into the program as a table of byte arrays.
-
-#include "host/platform.h"
-#include "render/embedded_resources.h"
-
-const TEmbeddedResource* FindEmbeddedResource(std::string_view type, std::string_view name) {
-  return FindInResourceTable(type, name);
-}
