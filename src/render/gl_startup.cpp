@@ -15,7 +15,19 @@ void LoadPictures(const TRendererImports& host) {
   LoadTexture(TTextureSlot::Tlo, "tlo", 0, host);
   LoadTexture(TTextureSlot::Syf, "syf", 0, host);
   LoadTexture(TTextureSlot::Waz, "waz", 0, host);
-  LoadTexture(TTextureSlot::Babel, "babel", 0, host);
+  if (LoadTexture(TTextureSlot::Babel, "babel", 0, host)) {
+    // Near bubbles take the same picture without its smaller levels, which they would not use.
+    // Its failures were told once already.
+    TRendererImports quiet = host;
+    quiet.Report = nullptr;
+    if (LoadTexture(TTextureSlot::BabelMagnified, "babel", 0, quiet)) {
+      SampleLargestLevelOnly(TTextureSlot::BabelMagnified);
+    }
+  }
+  // The light-shaft cones stand near and large, their streaks a few texels wide: filtered from
+  // the largest level, as when magnified, they look the same where the smaller levels would
+  // have been chosen (on edge-on strips at their outline), and software GL chooses no level.
+  SampleLargestLevelOnly(TTextureSlot::Snop);
 }
 
 void SetFixedState() {

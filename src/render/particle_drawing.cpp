@@ -3,9 +3,9 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
+#include "render/billboard_footprint.h"
 #include "render/billboards.h"
 #include "render/camera_basis.h"
 #include "render/texture_loader.h"
@@ -13,8 +13,10 @@
 
 namespace {
 
-// Every particle is a bubble, drawn with the bubble's picture.
+// Every particle is a bubble, drawn with the bubble's picture; the near ones with its twin that
+// samples the largest level alone, which they would take from the mipmapped one too.
 constexpr TTextureSlot BubblePicture = TTextureSlot::Babel;
+constexpr TTextureSlot NearBubblePicture = TTextureSlot::BabelMagnified;
 
 // A bubble shows when its square reaches into the view (its corners lie Size * sqrt(2) from
 // its centre) and it has any opacity left: with the additive blend an alpha of 0 adds nothing.
@@ -23,21 +25,24 @@ bool ParticleShows(const TParticle& p) {
   return SphereInView(p.X, p.Y, p.Z, std::fabs(p.Size) * 1.4142135623730951);
 }
 
-// The bubbles, drawn as one array of quads in their order. Each turns its picture by its own
-// angle, so the turn goes into its texture coordinates rather than into the texture matrix,
-// which would end the array at every bubble.
-class TParticleRun {
+// Bubbles as one array of quads a picture. Each turns its picture by its own angle, so the turn
+// goes into its texture coordinates rather than into the texture matrix, which would end the
+// array at every bubble. The far and the near bubbles make two arrays: the blend adds each
+// bubble's light to what lies behind it, and the frame buffer's sums (capped at full
+// brightness) come out the same in any order.
+class TParticleArray {
  public:
-  void Add(const TParticle& p) {
-    if (!Slot) Switch(BubblePicture);
-    TBillboardCorner corners[4];
-    BillboardCorners(p.X, p.Y, p.Z, p.Size, ViewRight, ViewUp, p.Angle, corners);
-    for (const TBillboardCorner& corner : corners) Vertices.push_back({corner, p.Colour});
+  void Add(const TBillboardCorner corners[4], const TVector4f& colour) {
+    for (int k = 0; k < 4; ++k) Vertices.push_back({corners[k], colour});
   }
 
-  // Draws what is gathered; the lighting of every vertex takes the current normal, as before.
-  void Flush() {
+  // Draws what is gathered with the picture; the lighting of every vertex takes the current
+  // normal, as before.
+  void Draw(TTextureSlot picture) {
     if (Vertices.empty()) return;
+    TextureOn(picture);
+    // A turned picture's corners reach outside 0..1 and take the edge texels.
+    ClampBoundTexture(true);
     constexpr GLsizei stride = sizeof(TVertex);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -49,33 +54,38 @@ class TParticleRun {
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
+    // Hands the texture back with repeating wrap.
+    ClampBoundTexture(false);
     Vertices.clear();
   }
 
-  // Hands every texture back with repeating wrap; the next frame starts with none bound.
-  void Finish() {
-    Flush();
-    if (Slot) ClampBoundTexture(false);
-    Slot.reset();
-    TextureOff();
-  }
-
  private:
-  // A turned picture's corners reach outside 0..1 and take the edge texels.
-  void Switch(TTextureSlot slot) {
-    if (Slot) ClampBoundTexture(false);
-    Slot = slot;
-    TextureOn(slot);
-    ClampBoundTexture(true);
-  }
-
   struct TVertex {
     TBillboardCorner Corner;
     TVector4f Colour;
   };
   std::vector<TVertex> Vertices;
-  std::optional<TTextureSlot> Slot;  // none bound yet
 };
+
+void DrawBubbles(const std::vector<TParticle>& particles) {
+  static TParticleArray far, near;
+  const TBillboardFootprint footprint = TBillboardFootprint::Current();
+  const int nearPictureSize = PictureSize(NearBubblePicture);
+  for (const TParticle& p : particles) {
+    if (!ParticleShows(p)) continue;
+    TBillboardCorner corners[4];
+    BillboardCorners(p.X, p.Y, p.Z, p.Size, ViewRight, ViewUp, p.Angle, corners);
+    if (SamplesOnlyTheLargestLevel(footprint.ShorterSide(corners), nearPictureSize)) {
+      near.Add(corners, p.Colour);
+    } else {
+      far.Add(corners, p.Colour);
+    }
+  }
+  far.Draw(BubblePicture);
+  near.Draw(NearBubblePicture);
+  // The next frame starts with no texture on.
+  TextureOff();
+}
 
 }  // namespace
 
@@ -92,11 +102,7 @@ void DrawParticles(const std::vector<TParticle>& particles) {
   glDisable(GL_FOG);
   glMaterialf(GL_FRONT, GL_SHININESS, 1.0f);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  static TParticleRun run;
-  for (const TParticle& p : particles) {
-    if (ParticleShows(p)) run.Add(p);
-  }
-  run.Finish();
+  DrawBubbles(particles);
   glEnable(GL_FOG);
   glPopAttrib();
 }

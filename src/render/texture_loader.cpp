@@ -2,12 +2,16 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
+
 #include "render/embedded_resources.h"
 #include "render/tga_decoder.h"
 
 GLuint TextureIds[10];
 
 namespace {
+
+int PictureSizes[10] = {};  // the larger side of each slot's largest level, texels
 
 void Tell(TFailureReporter report, const std::string& text, const std::string& caption) {
   if (report) report(text, caption);
@@ -53,6 +57,7 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode, TFailureReport
 bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
                  const TRendererImports& host) {
   const TFailureReporter report = host.Report;
+  PictureSizes[static_cast<int>(slot)] = 0;
   const TEmbeddedResource* resource = host.FindPicture ? host.FindPicture("TGA", name) : nullptr;
   if (!resource) {
     Tell(report, "Could not open texture file", "ERROR");
@@ -63,7 +68,20 @@ bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
     if (!decoded.ErrorText.empty()) Tell(report, decoded.ErrorText, decoded.ErrorCaption);
     return FailLoad(name, report);
   }
-  return Upload(TextureIds[static_cast<int>(slot)], decoded.Image, mode, report);
+  if (!Upload(TextureIds[static_cast<int>(slot)], decoded.Image, mode, report)) return false;
+  PictureSizes[static_cast<int>(slot)] =
+      static_cast<int>(std::max(decoded.Image.Width, decoded.Image.Height));
+  return true;
+}
+
+int PictureSize(TTextureSlot slot) { return PictureSizes[static_cast<int>(slot)]; }
+
+void SampleLargestLevelOnly(TTextureSlot slot) {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, TextureIds[static_cast<int>(slot)]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 void TextureOn(TTextureSlot slot) {

@@ -10,8 +10,8 @@
 #include "render/texture_slot.h"
 
 // Texture names by slot (TTextureSlot): 0 "swiatlo", 1 "snop", 2 "tlo", 3 "syf", 4 "waz",
-// 5 "babel"; 6..9 keep a name but never get a picture. All ten are generated together before the
-// first load.
+// 5 and 6 "babel"; 7..9 keep a name but never get a picture. All ten are generated together
+// before the first load.
 extern GLuint TextureIds[10];
 
 // Decodes the "TGA" resource `name` (any case), found through `host.FindPicture`, into
@@ -21,6 +21,14 @@ extern GLuint TextureIds[10];
 // be found or decoded or its mipmaps not built.
 bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
                  const TRendererImports& host);
+
+// The larger side of the slot's largest level in texels, 0 while it has no picture.
+int PictureSize(TTextureSlot slot);
+
+// Makes the slot's texture sample its largest level alone, filtered as when magnified: the
+// same picture wherever GL would have chosen that level, and cheaper for software GL, which
+// then chooses no level at all.
+void SampleLargestLevelOnly(TTextureSlot slot);
 
 // Binds the slot's texture and switches 2D texturing on (coordinate generation stays off).
 void TextureOn(TTextureSlot slot);

@@ -10,4 +10,7 @@ enum class TTextureSlot : std::uint8_t {
   Syf = 3,      // "syf": a four-pointed sparkle; loaded, bound by no drawing
   Waz = 4,      // "waz": wavy ridges: caterpillar bodies, jellyfish, floor and surface
   Babel = 5,    // "babel": a faint bubble outline: every particle
+  // "babel" again, sampled from its largest level alone: the bubbles that show at least about
+  // as large as the picture, which the mipmapped one would draw from that level too.
+  BabelMagnified = 6,
 };
