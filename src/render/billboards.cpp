@@ -3,8 +3,31 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
+
+// GL 1.2's GL_CLAMP_TO_EDGE (and the older extensions' name for it); GL 1.1 headers lack it.
+constexpr GLint ClampToEdge = 0x812F;
+
+// The wrap of a clamped picture: GL_CLAMP blends the outermost half texel with the border
+// colour, clamping to the edge takes the edge texels alone. The billboards' pictures are clear
+// (alpha 0) all along their edges, and so is the border, so both draw the same pixels; software
+// GL filters edge-clamped pictures on a much faster path.
+GLint ClampedWrap = GL_CLAMP;
+
+bool EdgeClampAvailable() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0, minor = 0;
+  if (version != nullptr && std::sscanf(version, "%d.%d", &major, &minor) == 2 &&
+      (major > 1 || (major == 1 && minor >= 2))) {
+    return true;
+  }
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions != nullptr && (std::strstr(extensions, "GL_EXT_texture_edge_clamp") != nullptr ||
+                                   std::strstr(extensions, "GL_SGIS_texture_edge_clamp") != nullptr);
+}
 
 constexpr float CornerS[4] = {0, 1, 1, 0};
 constexpr float CornerT[4] = {0, 0, 1, 1};
@@ -27,8 +50,10 @@ void UnturnPicture() {
   glMatrixMode(GL_MODELVIEW);
 }
 
+void ChooseClampedWrap() { ClampedWrap = EdgeClampAvailable() ? ClampToEdge : GL_CLAMP; }
+
 void ClampBoundTexture(bool clamp) {
-  const GLint wrap = clamp ? GL_CLAMP : GL_REPEAT;
+  const GLint wrap = clamp ? ClampedWrap : GL_REPEAT;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }

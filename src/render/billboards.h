@@ -34,5 +34,9 @@ struct TBillboardCorner {
 void BillboardCorners(double x, double y, double z, double size, TVector3f right, TVector3f up,
                       double angle, TBillboardCorner corners[4]);
 
-// Clamps (true) or repeats (false) the bound texture at its edges, in both directions.
+// Clamps (true) or repeats (false) the bound texture at its edges, in both directions. Clamping
+// takes the edge texels where the context offers it (GL 1.2), else GL 1.1's GL_CLAMP.
 void ClampBoundTexture(bool clamp);
+
+// Looks at the current context for the clamp ClampBoundTexture uses; StartRenderer calls it.
+void ChooseClampedWrap();

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "render/billboards.h"
 #include "render/display_lists.h"
 #include "render/texture_loader.h"
 
@@ -57,6 +58,7 @@ void SetFixedState() {
 }  // namespace
 
 void InitGL(const TRendererImports& host, const TWorld& world) {
+  ChooseClampedWrap();
   LoadPictures(host);
   SetFixedState();
   BuildDisplayLists(world);
