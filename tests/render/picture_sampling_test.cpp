@@ -3,7 +3,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "gl_fixture.h"
@@ -23,8 +25,12 @@ void PixelProjection() {
   glLoadIdentity();
 }
 
-// One bubble of half side `size`, turned by `angle`, added onto black as the bubble pass adds it.
-std::vector<std::uint8_t> BubblePixels(TTextureSlot picture, double size, double angle) {
+constexpr GLint OwnClamp = 0;  // ClampBoundTexture's choice
+
+// One bubble of half side `size`, turned by `angle`, added onto black as the bubble pass adds it,
+// its picture clamped with `wrap`.
+std::vector<std::uint8_t> BubblePixels(TTextureSlot picture, double size, double angle,
+                                       GLint wrap = OwnClamp) {
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_LIGHTING);
@@ -37,6 +43,10 @@ std::vector<std::uint8_t> BubblePixels(TTextureSlot picture, double size, double
   TBillboardCorner corners[4];
   BillboardCorners(0.3, -0.2, 0, size, TVector3f{1, 0, 0}, TVector3f{0, 1, 0}, angle, corners);
   ClampBoundTexture(true);
+  if (wrap != OwnClamp) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
   glBegin(GL_QUADS);
   for (const TBillboardCorner& c : corners) {
     glTexCoord2fv(c.TexCoord);
@@ -112,5 +122,27 @@ TEST_F(GlTest, NearBubblesDrawTheSamePixelsWithThePictureWithoutMipmaps) {
   const double far = 0.2 * picture;
   EXPECT_NE(BubblePixels(TTextureSlot::Babel, far / 2, 0),
             BubblePixels(TTextureSlot::BabelMagnified, far / 2, 0));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The pictures drawn clamped are clear along their edges, so clamping to the edge texels (GL 1.2)
+// lights the same pixels as GL 1.1's clamp, which blends the outermost half texel with the clear
+// border. Software GL filters an edge-clamped picture on its faster path, in eight-bit steps,
+// which rounds a level or two differently here and there.
+TEST_F(GlTest, ClampingToTheEdgeDrawsWhatGl11ClampDraws) {
+  StartWorld(3);
+  PixelProjection();
+  for (const TTextureSlot picture : {TTextureSlot::BabelMagnified, TTextureSlot::Swiatlo}) {
+    for (const double angle : {0.0, 45.0, 200.0}) {
+      const auto ours = BubblePixels(picture, 70, angle);
+      const auto gl11 = BubblePixels(picture, 70, angle, GL_CLAMP);
+      ASSERT_EQ(ours.size(), gl11.size());
+      int largest = 0;
+      for (std::size_t i = 0; i < ours.size(); ++i) {
+        largest = std::max(largest, std::abs(int{ours[i]} - int{gl11[i]}));
+      }
+      EXPECT_LE(largest, 2) << "picture " << static_cast<int>(picture) << ", turned " << angle;
+    }
+  }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
