@@ -2,21 +2,13 @@
 
 #include <cmath>
 
+#include "render/clip_matrix.h"
+
 TBillboardFootprint TBillboardFootprint::Current() {
   TBillboardFootprint result;
-  GLdouble p[16], v[16];
+  CurrentClipMatrix(result.M);
   GLint viewport[4] = {0, 0, 0, 0};
-  glGetDoublev(GL_PROJECTION_MATRIX, p);
-  glGetDoublev(GL_MODELVIEW_MATRIX, v);
   glGetIntegerv(GL_VIEWPORT, viewport);
-  // Column-major: entry (row r, column c) is at [c * 4 + r].
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      double sum = 0;
-      for (int k = 0; k < 4; ++k) sum += p[k * 4 + r] * v[c * 4 + k];
-      result.M[c * 4 + r] = sum;
-    }
-  }
   result.HalfWidth = viewport[2] / 2.0;
   result.HalfHeight = viewport[3] / 2.0;
   return result;

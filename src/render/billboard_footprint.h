@@ -27,7 +27,7 @@ class TBillboardFootprint {
   };
   TWindowPosition Place(const float position[3]) const;
 
-  double M[16] = {};  // projection * model-view, column-major
+  GLdouble M[16] = {};  // projection * model-view, column-major
   double HalfWidth = 0, HalfHeight = 0;
 };
 

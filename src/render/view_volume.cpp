@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "render/clip_matrix.h"
+
 namespace {
 
 struct TPlane {
@@ -21,17 +23,8 @@ constexpr double Margin = 0.5;
 }  // namespace
 
 void CaptureViewVolume() {
-  GLdouble p[16], v[16], m[16];
-  glGetDoublev(GL_PROJECTION_MATRIX, p);
-  glGetDoublev(GL_MODELVIEW_MATRIX, v);
-  // m = p * v, column-major: m[c * 4 + r].
-  for (int c = 0; c < 4; ++c) {
-    for (int r = 0; r < 4; ++r) {
-      double sum = 0;
-      for (int k = 0; k < 4; ++k) sum += p[k * 4 + r] * v[c * 4 + k];
-      m[c * 4 + r] = sum;
-    }
-  }
+  GLdouble m[16];
+  CurrentClipMatrix(m);
   // A point is inside when -w <= x, y, z <= w in clip space: each plane is row 3 plus or minus
   // row 0, 1 or 2 of the combined matrix.
   for (int i = 0; i < 6; ++i) {

@@ -46,16 +46,6 @@ std::vector<std::vector<TCorner>> FeedbackPolygons(double angle) {
   return polygons;
 }
 
-// Window coordinates map one unit to one pixel around the viewport centre.
-void PixelProjection() {
-  glViewport(0, 0, TestWidth, TestHeight);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-TestWidth / 2.0, TestWidth / 2.0, -TestHeight / 2.0, TestHeight / 2.0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
-
 bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
 GLint BoundWrap(GLenum which) {

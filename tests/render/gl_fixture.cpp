@@ -1,5 +1,7 @@
 #include "gl_fixture.h"
 
+#include <GL/gl.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -54,6 +56,15 @@ RgbImage GlTest::RenderPicture() {
   RenderFrame(ReadWorld());
   RenderFrame(ReadWorld());
   return ReadFramePixels(TestWidth, TestHeight);
+}
+
+void PixelProjection() {
+  glViewport(0, 0, TestWidth, TestHeight);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-TestWidth / 2.0, TestWidth / 2.0, -TestHeight / 2.0, TestHeight / 2.0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
 }
 
 TRgb PixelAt(const RgbImage& image, int x, int y) {

@@ -40,6 +40,10 @@ class GlTest : public ::testing::Test {
   static bool HaveContext();
 };
 
+// Window coordinates map one unit to one pixel around the viewport centre (an orthographic
+// projection of the TestWidth x TestHeight viewport); the model-view matrix is the identity.
+void PixelProjection();
+
 // Colour of a pixel as 0..1 floats.
 struct TRgb {
   double r, g, b;

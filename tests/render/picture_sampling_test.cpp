@@ -15,16 +15,6 @@
 
 namespace {
 
-// Window coordinates map one unit to one pixel around the viewport centre.
-void PixelProjection() {
-  glViewport(0, 0, TestWidth, TestHeight);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-TestWidth / 2.0, TestWidth / 2.0, -TestHeight / 2.0, TestHeight / 2.0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
-
 constexpr GLint OwnClamp = 0;  // ClampBoundTexture's choice
 
 // One bubble of half side `size`, turned by `angle`, added onto black as the bubble pass adds it,
