@@ -68,8 +68,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cc -O2 -shared -fPIC -o "$work/swap_counter.so" "$here/swap_counter.c" -ldl
-
+source "$here/../common/frame_counting.sh"
 source "$here/../common/private_screen.sh"
 
 if [ "$seed" = clock ]; then
@@ -79,9 +78,6 @@ else
 fi
 
 ticks_per_second=$(getconf CLK_TCK)
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-frames_of() { od -An -t u8 -N 8 "$1" 2>/dev/null | tr -d ' ' || echo 0; }
 
 # measure NAME COMMAND...: prints "NAME frames/s p5 median cpu% cpu-ms/frame peak-MB".
 measure() {

@@ -49,11 +49,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cc -O2 -shared -fPIC -o "$work/swap_counter.so" "$root/bench/peers/swap_counter.c" -ldl
+source "$root/bench/common/frame_counting.sh"
 source "$root/bench/common/private_screen.sh"
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-frames_of() { od -An -t u8 -N 8 "$1" 2>/dev/null | tr -d ' ' || echo 0; }
 
 BENTHORIX_UNPACED=1 BENTHORIX_SEED=$seed SWAP_COUNT_FILE=$work/frames \
   LD_PRELOAD=$work/swap_counter.so "$build/benthorix" /S >"$work/benthorix.log" 2>&1 &

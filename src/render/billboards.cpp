@@ -3,8 +3,9 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+
+#include "render/gl_version.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ constexpr GLint ClampToEdge = 0x812F;
 GLint ClampedWrap = GL_CLAMP;
 
 bool EdgeClampAvailable() {
-  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  int major = 0, minor = 0;
-  if (version != nullptr && std::sscanf(version, "%d.%d", &major, &minor) == 2 &&
-      (major > 1 || (major == 1 && minor >= 2))) {
-    return true;
-  }
+  if (GlVersionAtLeast(1, 2)) return true;
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   return extensions != nullptr && (std::strstr(extensions, "GL_EXT_texture_edge_clamp") != nullptr ||
                                    std::strstr(extensions, "GL_SGIS_texture_edge_clamp") != nullptr);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "render/gl_version.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ constexpr double ClipFreeReach = 2.0;
 // A triangle whose box holds more pixel centres than this is big enough to keep untested.
 constexpr int MaxCentresToTest = 16;
 
-bool AtLeastGl13() {
-  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  int major = 0, minor = 0;
-  if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return false;
-  return major > 1 || (major == 1 && minor >= 3);
-}
-
 // True when each pixel has one sample at its centre and polygons are filled without smoothing
 // (which would shade pixels a triangle only touches).
 bool PlainFilledPixels() {
@@ -35,7 +29,7 @@ bool PlainFilledPixels() {
   GLint modes[2] = {0, 0};
   glGetIntegerv(GL_POLYGON_MODE, modes);
   if (modes[0] != GL_FILL || modes[1] != GL_FILL) return false;
-  if (!AtLeastGl13()) return true;  // GL 1.1 and 1.2 have no multisampling
+  if (!GlVersionAtLeast(1, 3)) return true;  // GL 1.1 and 1.2 have no multisampling
   GLint sampleBuffers = 1;
   glGetIntegerv(SampleBuffersQuery, &sampleBuffers);
   return sampleBuffers == 0;
