@@ -9,7 +9,8 @@
 // mean of both figures over N frames (300 by default), each frame followed by one world tick as
 // in the screensaver. --passes draws only some of the scene's passes, to see what each costs:
 // a comma-separated list of floor, surface, shafts, creatures and bubbles, or "none" for a frame
-// that is set up and cleared only (default: all).
+// that is set up and cleared only (default: all). --scale draws at that render scale (0.5 to 1,
+// as software GL's governor may choose) and stretches the frame over the window.
 
 #include <GL/gl.h>
 
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
                          "shafts, creatures and bubbles, not '%s'\n", value.c_str());
     return 2;
   }
+  double scale = 1.0;
+  if (TakeOption(args, "--scale", value)) scale = std::atof(value.c_str());
   ShotOptions options;
   options.Seed = 2024;
   options.Ticks = 20000;
@@ -110,6 +113,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SetScenePasses(passes);
+  SetRenderScale(scale);
 
   std::vector<double> wall, cpu;
   for (int f = 0; f < frames; ++f) {
@@ -122,7 +126,7 @@ int main(int argc, char** argv) {
     WorldTick();
   }
   const TSummary w = Summarise(wall), c = Summarise(cpu);
-  std::printf("%d frames at %dx%d: wall median %.2f mean %.2f ms, cpu median %.2f mean %.2f ms\n",
-              frames, options.Width, options.Height, w.Median, w.Mean, c.Median, c.Mean);
+  std::printf("%d frames at %dx%d scale %.3f: wall median %.2f mean %.2f ms, cpu median %.2f mean %.2f ms\n",
+              frames, options.Width, options.Height, scale, w.Median, w.Mean, c.Median, c.Mean);
   return 0;
 }

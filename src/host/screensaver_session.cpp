@@ -91,9 +91,13 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
     Failure = error.what();
     return false;
   }
+  const bool software = RendererDrawsInSoftware();
+  if (software && !FullResolution) {
+    Governor.emplace(ClockFrequency(), FrameBudgetMicroseconds * ClockFrequency() / 1'000'000);
+  }
   if (DelayMicroseconds) {
     PacerOfRun.SetPauseAfterFrame(*DelayMicroseconds * ClockFrequency() / 1'000'000);
-  } else if (FewerFramesInSoftware && RendererDrawsInSoftware()) {
+  } else if (FewerFramesInSoftware && software) {
     PacerOfRun.SetRefreshesPerFrame(2);
   }
   if (PopulatedStart) {
@@ -111,18 +115,21 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
 }
 
 void ScreenSaverSession::DrawAndPresentFrame() {
-  if (!Meter) {
-    RenderFrame(ReadWorld());
-    SwapGlBuffers();
-    PacerOfRun.FramePresented(ClockReading());
-    return;
-  }
   // The load is the renderer's share of the time: the overlay and the swap (which may wait for
-  // the display) are left out of it.
+  // the display) are left out of it. Where a governor chooses the scale, the frame is finished
+  // before the swap so that its cost is known; software GL would finish it at the swap anyway.
   const std::int64_t drawStart = ClockReading();
+  if (Governor) SetRenderScale(Governor->Scale());
   RenderFrame(ReadWorld());
-  Meter->FrameDrawn(drawStart, ClockReading());
-  DrawTextOverlay(Meter->Lines(), Width, Height);
+  if (Governor) {
+    FinishRendering();
+    const std::int64_t drawEnd = ClockReading();
+    Governor->FrameDrawn(drawEnd, drawEnd - drawStart);
+  }
+  if (Meter) {
+    Meter->FrameDrawn(drawStart, ClockReading());
+    DrawTextOverlay(Meter->Lines(), Width, Height);
+  }
   SwapGlBuffers();
   PacerOfRun.FramePresented(ClockReading());
 }
@@ -187,4 +194,5 @@ void ScreenSaverSession::Stop() {
   FrameClockOfRun.MayRender = false;
   FrameClockOfRun.MayProcess = false;
   StopRenderer();
+  SetRenderScale(1.0);
 }

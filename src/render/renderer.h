@@ -36,11 +36,22 @@ void ResizeRenderer(std::int32_t width, std::int32_t height);
 // view_layout.h). Empty, as at start: the whole window is one view.
 void SetRendererViews(const std::vector<TView>& views);
 
+// The scale frames are drawn at from now on, in each direction: 1 (as at start) draws them
+// straight into the window; less (down to one half; values outside are brought in) draws each
+// view that much smaller and stretches it, filtered, over the view's full size. Only worth it
+// where GL draws on the processor. The rest of a frame (an overlay drawn after RenderFrame) is
+// not scaled.
+void SetRenderScale(double scale);
+
 // Clears colour and depth and draws one frame of the world as it stands, once into each view.
 // Presents nothing.
 void RenderFrame(const TWorld& world);
 
-// Deletes the quadric; the GL objects made at start go with the context, which the caller
+// Waits until GL has drawn everything asked of it so far: software GL draws behind the calls,
+// so this is when a frame's cost has been paid.
+void FinishRendering();
+
+// Deletes the quadric and the render scale's texture; the GL objects made at start go with the context, which the caller
 // releases afterwards. Safe to repeat, and before any start.
 void StopRenderer();
 

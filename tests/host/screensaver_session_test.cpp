@@ -213,6 +213,26 @@ TEST_F(SessionTest, FewerFramesOnASoftwareRenderer) {
   }
 }
 
+// On llvmpipe the scene is drawn at a scale the governor chooses, from one half at the start;
+// full resolution keeps it at 1, and so does every renderer that draws on a graphics card.
+TEST_F(SessionTest, SoftwareGlDrawsAtTheGovernorsScaleUnlessFullResolutionIsKept) {
+  for (bool full : {false, true}) {
+    ScreenSaverSession session(RunMode::FullScreen);
+    session.KeepFullResolution(full);
+    ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
+    EXPECT_EQ(session.ScaleGovernor().has_value(), !full);
+    if (!full) {
+      EXPECT_EQ(session.ScaleGovernor()->Scale(), 0.5);
+    }
+    PassAfter(session, Second / 30);
+    PassAfter(session, Second / 30);
+    EXPECT_FALSE(SwapsAtTick.empty());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    session.Stop();
+    SwapsAtTick.clear();
+  }
+}
+
 // XScreenSaver's preview should show creatures at once: a populated start has run the world 30
 // seconds, the same world the first 1800 ticks of an ordinary start make, before the first
 // frame; an ordinary start shows the world's own beginning.

@@ -1,0 +1,62 @@
+#include "host/render_scale_governor.h"
+
+#include <algorithm>
+
+namespace {
+
+double PixelShare(int step) {
+  const double scale = double(step) / RenderScaleGovernor::StepsPerUnit;
+  return scale * scale;
+}
+
+}  // namespace
+
+RenderScaleGovernor::RenderScaleGovernor(std::int64_t countsPerSecond, std::int64_t budget,
+                                         int startStep)
+    : CountsPerSecond(countsPerSecond),
+      Budget(budget),
+      Step(std::clamp(startStep, SmallestStep, LargestStep)) {}
+
+double RenderScaleGovernor::EstimatedCost(double cost, int measuredStep, int step) {
+  const auto relative = [](int s) { return FixedShare + (1 - FixedShare) * PixelShare(s); };
+  return cost * relative(step) / relative(measuredStep);
+}
+
+void RenderScaleGovernor::FrameDrawn(std::int64_t end, std::int64_t cost) {
+  if (!WindowOpen) {
+    // The window opens with the first frame drawn at this scale: its cost counts, its start
+    // is the frame's own.
+    WindowOpen = true;
+    WindowStart = end - cost;
+  }
+  Costs.push_back(cost);
+  if (end - WindowStart >= CountsPerSecond) Decide(end);
+}
+
+void RenderScaleGovernor::Decide(std::int64_t now) {
+  std::vector<std::int64_t>& costs = Costs;
+  const auto middle = costs.begin() + static_cast<std::ptrdiff_t>(costs.size() / 2);
+  std::nth_element(costs.begin(), middle, costs.end());
+  const double median = double(*middle);
+  costs.clear();
+  WindowOpen = false;
+
+  const bool barred = now < BarredUntil;
+  const auto fits = [&](int step, double share) {
+    return EstimatedCost(median, Step, step) <= share * double(Budget);
+  };
+  if (median > double(Budget)) {
+    int step = Step - 1;
+    while (step > SmallestStep && !fits(step, 1.0)) --step;
+    if (step >= SmallestStep) {
+      BarredFrom = Step;
+      BarredUntil = now + BarredSeconds * CountsPerSecond;
+      Step = step;
+    }
+    return;
+  }
+  const int ceiling = barred ? BarredFrom - 1 : LargestStep;
+  int step = Step;
+  while (step < ceiling && fits(step + 1, RiseMargin)) ++step;
+  Step = step;
+}
