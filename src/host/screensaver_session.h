@@ -80,11 +80,10 @@ class ScreenSaverSession {
   // not; XScreenSaver's modes say. BENTHORIX_UNPACED lifts all of it. Set it before Start.
   void SetFramePace(bool fewerInSoftware, std::optional<std::int32_t> delayMicroseconds);
   // Where GL draws on the processor, the scene is drawn at a scale (one half to one in each
-  // direction) that a governor chooses to keep each frame's drawing within FrameBudgetMicroseconds, and
-  // stretched over the window; with a graphics card it is always drawn at full size. Keeping
-  // full resolution draws it at full size everywhere. Set it before Start.
+  // direction) that a governor chooses to keep each frame's drawing within
+  // FrameBudgetMicroseconds, and stretched over the window; with a graphics card, and under the
+  // FullResolution setting, it is always drawn at full size. Start reads the setting.
   static constexpr std::int64_t FrameBudgetMicroseconds = 8000;
-  void KeepFullResolution(bool keep) { FullResolution = keep; }
   // The governor as Start set it up: none with a graphics card or at full resolution.
   const std::optional<RenderScaleGovernor>& ScaleGovernor() const { return Governor; }
 
@@ -147,7 +146,6 @@ class ScreenSaverSession {
   bool FrameRateShown = false;
   bool PopulatedStart = false;
   bool FewerFramesInSoftware;
-  bool FullResolution = false;
   std::optional<RenderScaleGovernor> Governor;
   std::optional<std::int32_t> DelayMicroseconds;
   std::optional<FrameRateMeter> Meter;  // with the overlay, from Start

@@ -20,4 +20,5 @@ void ApplySettingsOverrides(const SettingsOverrides& overrides) {
   Override(MaxDlWezy, overrides.MaxDlWezy);
   Override(DymCoKtory, overrides.DymCoKtory);
   Override(Monitors, overrides.Monitors);
+  Override(FullResolution, overrides.FullResolution);
 }

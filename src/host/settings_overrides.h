@@ -16,6 +16,7 @@ struct SettingsOverrides {
   std::optional<std::int32_t> MaxDlWezy;
   std::optional<std::int32_t> DymCoKtory;
   std::optional<MonitorsSetting> Monitors;
+  std::optional<bool> FullResolution;
 
   bool operator==(const SettingsOverrides&) const = default;
 };

@@ -81,6 +81,11 @@ const Option Options[] = {
     {"monitors", OptionKind::Monitors, "each|span",
      "full screen (/S) on several monitors: each its own\n"
      "view (each), or one view across them all (span)"},
+    {"full-resolution", OptionKind::SwitchOn, "",
+     "draw every frame at the window's full size even\n"
+     "without a graphics card, where it is otherwise\n"
+     "drawn smaller as its cost requires and stretched",
+     nullptr, nullptr, &SettingsOverrides::FullResolution},
     {"help", OptionKind::Help, "", "print this text and end (-h too)"},
     {"h", OptionKind::Help, "", ""},  // listed with -help
 };
@@ -296,6 +301,7 @@ std::string XScreenSaverUsage() {
       "Every option may also be spelled with two dashes (--fps), and a value may follow\n"
       "an equals sign (--bubbles=3). The settings dialog keeps the stored settings in\n"
       "${XDG_CONFIG_HOME:-~/.config}/Quillmark/Benthorix.reg; -monitors is stored\n"
-      "there as \"Monitors\"=dword:00000000 (each) or dword:00000001 (span).\n";
+      "there as \"Monitors\"=dword:00000000 (each) or dword:00000001 (span), and\n"
+      "-full-resolution as \"FullResolution\"=dword:00000001.\n";
   return text;
 }

@@ -8,6 +8,7 @@ std::int32_t MaxRobakow = 30;
 std::int32_t MaxDlWezy = 120;
 std::int32_t DymCoKtory = 1;
 MonitorsSetting Monitors = MonitorsSetting::Each;
+bool FullResolution = false;
 
 void SetDefaultSettings() {
   Jasnosc = 1;
@@ -18,6 +19,7 @@ void SetDefaultSettings() {
   DymCoKtory = 1;
   Swiatla = true;
   Monitors = MonitorsSetting::Each;
+  FullResolution = false;
 }
 
 void SetLargestDialogSettings() {

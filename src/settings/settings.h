@@ -19,6 +19,10 @@ enum class MonitorsSetting : std::int32_t {
 };
 extern MonitorsSetting Monitors;
 
+// Not in the dialog: the scene is drawn at the window's full size even where GL draws on the
+// processor, which otherwise draws it smaller, as its cost allows, and stretches it.
+extern bool FullResolution;
+
 // Puts every setting back to its default.
 void SetDefaultSettings();
 

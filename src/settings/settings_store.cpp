@@ -36,6 +36,7 @@ constexpr EnglishName EnglishNames[] = {
     {"Swiatla", "Lights"},           {"MaxWezy", "Most caterpillars"},
     {"MaxRobakow", "Most jellyfish"}, {"MaxDlWezy", "Caterpillar length"},
     {"DymCoKtory", "Bubbles"},       {"Monitors", "Monitors"},
+    {"FullResolution", "Full resolution"},
 };
 
 std::string EnglishNameOf(const char* stored) {
@@ -156,6 +157,7 @@ std::string LoadSettings(Registry& registry) {
     ReadInteger(registry, key, "MaxDlWezy", MaxDlWezy);
     ReadInteger(registry, key, "DymCoKtory", DymCoKtory);
     ReadMonitors(registry, key);
+    ReadBoolean(registry, key, "FullResolution", FullResolution);
   }
   MendLoadedSettings();
   return notice;
@@ -195,5 +197,6 @@ void SaveSettings(Registry& registry, const SettingsDialogValues& values) {
   WriteInteger(registry, key, "MaxRobakow", MaxRobakow);
   WriteInteger(registry, key, "MaxDlWezy", MaxDlWezy);
   WriteInteger(registry, key, "DymCoKtory", DymCoKtory);
-  // Monitors is not the dialog's: a Save leaves the stored value as it stands.
+  // Monitors and FullResolution are not the dialog's: a Save leaves the stored values as they
+  // stand.
 }

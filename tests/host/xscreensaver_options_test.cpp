@@ -46,6 +46,8 @@ TEST(XScreenSaverOptions, ModesSettingsAndSpellings) {
   signedAndPadded.DymCoKtory = 7;
   signedAndPadded.MaxDlWezy = 300;
   signedAndPadded.Swiatla = false;
+  SettingsOverrides fullResolution;
+  fullResolution.FullResolution = true;
 
   const AcceptedCase cases[] = {
       {{"-root"}, RunMode::Root, "", false, {}},
@@ -74,6 +76,8 @@ TEST(XScreenSaverOptions, ModesSettingsAndSpellings) {
       {{"/s", "--monitors=each", "--brightness", "2"}, RunMode::FullScreen, "", false,
        eachAndBrightness},
       {{"/S", "-monitors", "span", "-help"}, RunMode::Help, "", false, {}},
+      {{"--root", "--full-resolution"}, RunMode::Root, "", false, fullResolution},
+      {{"/S", "-full-resolution"}, RunMode::FullScreen, "", false, fullResolution},
       {{"-h"}, RunMode::Help, "", false, {}},
       {{"-help"}, RunMode::Help, "", false, {}},
       {{"--help", "-brightness", "99"}, RunMode::Help, "", false, {}},
@@ -218,7 +222,8 @@ TEST(XScreenSaverOptions, UsageListsBothCommandLinesAndEveryRange) {
        {"benthorix /S [SETTING]... | /P ID", "-monitors each|span", "-root", "-window-id ID", "-window ", "-fps", "-brightness N",
         "-collisions", "-no-collisions", "-lights", "-no-lights", "-caterpillars N", "-length N",
         "22 to 300", "-jellyfish N", "1 to 100", "-bubbles N", "0 to 10", "-help", "-h",
-        "-populated-sea", "-empty-sea", "-delay USECS", "0 to 1000000"}) {
+        "-populated-sea", "-empty-sea", "-delay USECS", "0 to 1000000", "-full-resolution",
+        "\"FullResolution\"=dword:00000001"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
 }

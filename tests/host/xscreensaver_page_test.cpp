@@ -79,6 +79,8 @@ std::pair<std::int64_t, std::int64_t> OverrideAndDefault(const SettingsOverrides
   if (o.MaxRobakow) return {*o.MaxRobakow, d.MaxRobakow};
   if (o.MaxDlWezy) return {*o.MaxDlWezy, d.MaxDlWezy};
   if (o.DymCoKtory) return {*o.DymCoKtory, d.DymCoKtory};
+  // Not the dialog's: off unless stored.
+  if (o.FullResolution) return {*o.FullResolution, 0};
   ADD_FAILURE() << "no setting was overridden";
   return {-1, -2};
 }
@@ -172,6 +174,7 @@ TEST(XScreenSaverPage, LabelsArePlainEnglishWithWordsAtTheSliderEnds) {
       {"collisions", "Caterpillars push each other apart"},
       {"lights", "Light shafts come and go"},
       {"showfps", "Show frame rate"},
+      {"fullresolution", "Full resolution without a graphics card"},
   };
   std::map<std::string, std::string> labels;
   for (const Element& e : ReadPage()) {

@@ -519,6 +519,29 @@ TEST_F(SettingsStore, MonitorsReadsOnlyItsTwoArrangementsAndSaveKeepsIt) {
   EXPECT_EQ(LineOf(ErrorOf([&] { LoadSettings(registry); }), 0), "Invalid data type for 'Monitors'");
 }
 
+// FullResolution is not the dialog's either: any value but 0 keeps full resolution, and a Save
+// leaves the stored value alone.
+TEST_F(SettingsStore, FullResolutionIsReadAndSaveKeepsIt) {
+  const struct {
+    const char* Line;
+    bool Expected;
+  } cases[] = {
+      {"", false},
+      {"\"FullResolution\"=dword:00000000\n", false},
+      {"\"FullResolution\"=dword:00000001\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    WriteSettingsFile(KeyWith(c.Line));
+    RegFileRegistry registry(File);
+    FullResolution = !c.Expected;
+    LoadSettings(registry);
+    EXPECT_EQ(FullResolution, c.Expected);
+    SaveSettings(registry, DialogValuesFromSettings());
+    EXPECT_NE(ReadSettingsFile().find(c.Line), std::string::npos);
+  }
+}
+
 TEST(SettingsFile, FollowsTheXdgConfigFolder) {
   const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
   const std::string restoreConfig = savedConfig ? savedConfig : "";
