@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "render/billboards.h"
+#include "render/detail_level.h"
 #include "render/materials.h"
 #include "render/model_transform.h"
 #include "render/quadric_geometry.h"
@@ -45,6 +46,13 @@ const TQuadricShape& UnitBodySphere() {
   return sphere;
 }
 
+// The same with four slices and four stacks: a third of the triangles, for spheres that span
+// a pixel or two, where the outline is the same.
+const TQuadricShape& CoarseUnitBodySphere() {
+  static const TQuadricShape sphere = SphereGeometry(1.0, 4, 4);
+  return sphere;
+}
+
 // The sphere of radius Radius and the spines, which reach from the centre at most their length
 // plus their base radius (0.2 at the tip), twice that on the head.
 bool SegmentInView(const TWazSegment& s, bool head) {
@@ -62,6 +70,9 @@ bool SegmentInView(const TWazSegment& s, bool head) {
 // is switched, and with it the draw order of blended segments is the order they were drawn in.
 class TBodyRuns {
  public:
+  // How large spheres show, for this frame's caterpillars.
+  void SetDetail(const TDetailLevel& detail) { Detail = detail; }
+
   void Add(const TWazSegment& s, bool head, double jawAngle, bool steady) {
     const bool translucent = s.Colour.w < 1;
     if (!Batch.Empty() && !SameRun(s, translucent)) Flush();
@@ -100,7 +111,9 @@ class TBodyRuns {
     TModelTransform sphere = frame;
     const GLfloat r = static_cast<GLfloat>(s.Radius);
     sphere.Scale(r, r, r);
-    Batch.Add(UnitBodySphere(), sphere, s.Colour);
+    const bool coarse =
+        Detail.PixelRadius(s.X, s.Y, s.Z, s.Radius) < CoarseBodySphereBelowPixels;
+    Batch.Add(coarse ? CoarseUnitBodySphere() : UnitBodySphere(), sphere, s.Colour);
     if (s.SpineCount < 1) return;
     const double base = s.Radius / 3 + s.SpineWidth;
     const double length = s.Radius + s.SpineLength;
@@ -120,6 +133,7 @@ class TBodyRuns {
   }
 
   TVertexBatch Batch;
+  TDetailLevel Detail;
   TVector4f Specular, Last;
   bool Translucent = false;
 };
@@ -180,6 +194,7 @@ void DrawCaterpillarEyes(const TWaz& c) {
 void DrawCaterpillars(const TCaterpillarList& caterpillars) {
   TextureOn(TTextureSlot::Waz);  // the body texture
   BeginSpineFrame();
+  BodyRuns().SetDetail(TDetailLevel::Current());
   for (std::size_t i = 0; i < caterpillars.size(); ++i) {
     DrawCaterpillar(*caterpillars[i], i + 1 == caterpillars.size());
   }
