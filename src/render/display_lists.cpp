@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <initializer_list>
+
 #include "render/render_state.h"
 #include "render/sea_floor_drawing.h"
 #include "world/sea_floor_mesh.h"
@@ -61,4 +63,11 @@ void BuildDisplayLists(const TWorld& world) {
   SurfaceList = CompileList([&] { DrawMesh(*world.SurfaceMesh); });
   ConeList = CompileList(DoubleCone);
   BellList = CompileList(Bell);
+}
+
+void DeleteDisplayLists() {
+  for (GLuint* list : {&FloorList, &SurfaceList, &ConeList, &BellList}) {
+    if (*list != 0) glDeleteLists(*list, 1);
+    *list = 0;
+  }
 }

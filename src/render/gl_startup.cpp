@@ -63,3 +63,8 @@ void InitGL(const TRendererImports& host, const TWorld& world) {
   SetFixedState();
   BuildDisplayLists(world);
 }
+
+void ReleaseGL() {
+  DeletePictures();
+  DeleteDisplayLists();
+}

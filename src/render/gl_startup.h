@@ -8,3 +8,6 @@
 // Creates the texture names and loads the six pictures through `host` (a failed load goes to its
 // reporter), sets the fixed GL state, and compiles the display lists from the started `world`.
 void InitGL(const TRendererImports& host, const TWorld& world);
+
+// Deletes the texture names and display lists InitGL made, on the context they were made on.
+void ReleaseGL();

@@ -49,6 +49,7 @@ void RenderFrame(const TWorld& world) {
 void StopRenderer() {
   WindowViews.clear();
   if (!Quadric) return;
+  ReleaseGL();
   gluDeleteQuadric(Quadric);
   Quadric = nullptr;
 }

@@ -40,8 +40,10 @@ void SetRendererViews(const std::vector<TView>& views);
 // Presents nothing.
 void RenderFrame(const TWorld& world);
 
-// Deletes the quadric; the GL objects made at start go with the context, which the caller
-// releases afterwards. Safe to repeat, and before any start.
+// Deletes every GL object the start made (texture names, display lists) and the quadric, so
+// that the context holds none of the renderer's afterwards. A running renderer needs the context
+// it was started on to be current; the caller releases the context afterwards. Safe to repeat,
+// and before any start.
 void StopRenderer();
 
 bool RendererRunning();

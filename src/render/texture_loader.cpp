@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "render/embedded_resources.h"
 #include "render/tga_decoder.h"
@@ -75,6 +76,12 @@ bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
 }
 
 int PictureSize(TTextureSlot slot) { return PictureSizes[static_cast<int>(slot)]; }
+
+void DeletePictures() {
+  glDeleteTextures(10, TextureIds);
+  std::fill(std::begin(TextureIds), std::end(TextureIds), 0u);
+  std::fill(std::begin(PictureSizes), std::end(PictureSizes), 0);
+}
 
 void SampleLargestLevelOnly(TTextureSlot slot) {
   GLint bound = 0;

@@ -11,7 +11,7 @@
 
 // Texture names by slot (TTextureSlot): 0 "swiatlo", 1 "snop", 2 "tlo", 3 "syf", 4 "waz",
 // 5 and 6 "babel"; 7..9 keep a name but never get a picture. All ten are generated together
-// before the first load.
+// before the first load, and deleted together when the renderer stops.
 extern GLuint TextureIds[10];
 
 // Decodes the "TGA" resource `name` (any case), found through `host.FindPicture`, into
@@ -29,6 +29,10 @@ int PictureSize(TTextureSlot slot);
 // same picture wherever GL would have chosen that level, and cheaper for software GL, which
 // then chooses no level at all.
 void SampleLargestLevelOnly(TTextureSlot slot);
+
+// Deletes the ten texture names and forgets every slot's picture (all 0 again). Needs the
+// context the names were made on to be current.
+void DeletePictures();
 
 // Binds the slot's texture and switches 2D texturing on (coordinate generation stays off).
 void TextureOn(TTextureSlot slot);
