@@ -4,12 +4,13 @@
 
 #include "render/billboards.h"
 #include "render/display_lists.h"
+#include "render/render_state.h"
 #include "render/texture_loader.h"
 
 namespace {
 
 void LoadPictures(const TRendererImports& host) {
-  glGenTextures(10, TextureIds);
+  glGenTextures(10, Renderer.Objects.TextureIds);
   // A picture that fails to load has shown its messages; its slot draws untextured.
   LoadTexture(TTextureSlot::Swiatlo, "swiatlo", 0, host);
   LoadTexture(TTextureSlot::Snop, "snop", 0, host);

@@ -1,6 +1,6 @@
 #pragma once
-// One-time start-up of the renderer. Needs a current GL context, the projection set and Quadric
-// created: StartRenderer (renderer.h) does all three, then calls this.
+// One-time start-up of the renderer. Needs a current GL context, the projection set and the
+// quadric created: StartRenderer (renderer.h) does all three, then calls this.
 
 #include "render/renderer_imports.h"
 #include "world/world_state.h"

@@ -4,9 +4,10 @@
 // swaps the buffers, or reads the pixels, afterwards. Every call runs on the thread whose GL
 // context is current, and no GL or platform header is needed to make them.
 //
-// The renderer owns the GLU quadric, the drawing size and the projection. It reads the world and
-// never changes it: every call that needs the world takes it as const. It is started after the
-// world, whose meshes it compiles into display lists.
+// The renderer owns its GL objects (the GLU quadric, the texture names, the display lists), the
+// drawing size, the views and the projection, all kept in one place inside src/render. It reads
+// the world and never changes it: every call that needs the world takes it as const. It is
+// started after the world, whose meshes it compiles into display lists.
 
 #include <cstdint>
 #include <vector>

@@ -1,18 +1,24 @@
 #include "render/texture_loader.h"
 
+#include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
 #include <iterator>
 
 #include "render/embedded_resources.h"
+#include "render/render_state.h"
 #include "render/tga_decoder.h"
-
-GLuint TextureIds[10];
 
 namespace {
 
-int PictureSizes[10] = {};  // the larger side of each slot's largest level, texels
+GLuint TextureName(TTextureSlot slot) {
+  return Renderer.Objects.TextureIds[static_cast<int>(slot)];
+}
+
+int& PictureSizeOf(TTextureSlot slot) {
+  return Renderer.Objects.PictureSizes[static_cast<int>(slot)];
+}
 
 void Tell(TFailureReporter report, const std::string& text, const std::string& caption) {
   if (report) report(text, caption);
@@ -58,7 +64,7 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode, TFailureReport
 bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
                  const TRendererImports& host) {
   const TFailureReporter report = host.Report;
-  PictureSizes[static_cast<int>(slot)] = 0;
+  PictureSizeOf(slot) = 0;
   const TEmbeddedResource* resource = host.FindPicture ? host.FindPicture("TGA", name) : nullptr;
   if (!resource) {
     Tell(report, "Could not open texture file", "ERROR");
@@ -69,30 +75,30 @@ bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
     if (!decoded.ErrorText.empty()) Tell(report, decoded.ErrorText, decoded.ErrorCaption);
     return FailLoad(name, report);
   }
-  if (!Upload(TextureIds[static_cast<int>(slot)], decoded.Image, mode, report)) return false;
-  PictureSizes[static_cast<int>(slot)] =
-      static_cast<int>(std::max(decoded.Image.Width, decoded.Image.Height));
+  if (!Upload(TextureName(slot), decoded.Image, mode, report)) return false;
+  PictureSizeOf(slot) = static_cast<int>(std::max(decoded.Image.Width, decoded.Image.Height));
   return true;
 }
 
-int PictureSize(TTextureSlot slot) { return PictureSizes[static_cast<int>(slot)]; }
+int PictureSize(TTextureSlot slot) { return PictureSizeOf(slot); }
 
 void DeletePictures() {
-  glDeleteTextures(10, TextureIds);
-  std::fill(std::begin(TextureIds), std::end(TextureIds), 0u);
-  std::fill(std::begin(PictureSizes), std::end(PictureSizes), 0);
+  TRendererObjects& objects = Renderer.Objects;
+  glDeleteTextures(10, objects.TextureIds);
+  std::fill(std::begin(objects.TextureIds), std::end(objects.TextureIds), 0u);
+  std::fill(std::begin(objects.PictureSizes), std::end(objects.PictureSizes), 0);
 }
 
 void SampleLargestLevelOnly(TTextureSlot slot) {
   GLint bound = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-  glBindTexture(GL_TEXTURE_2D, TextureIds[static_cast<int>(slot)]);
+  glBindTexture(GL_TEXTURE_2D, TextureName(slot));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 void TextureOn(TTextureSlot slot) {
-  glBindTexture(GL_TEXTURE_2D, TextureIds[static_cast<int>(slot)]);
+  glBindTexture(GL_TEXTURE_2D, TextureName(slot));
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glEnable(GL_TEXTURE_2D);

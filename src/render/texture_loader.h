@@ -2,23 +2,19 @@
 // Loads the built-in TGA pictures into GL texture objects and switches texturing on and off.
 // Everything here runs on the GUI thread with the GL context current.
 
-#include <GL/gl.h>
-
 #include <string>
 
 #include "render/renderer_imports.h"
 #include "render/texture_slot.h"
 
-// Texture names by slot (TTextureSlot): 0 "swiatlo", 1 "snop", 2 "tlo", 3 "syf", 4 "waz",
-// 5 and 6 "babel"; 7..9 keep a name but never get a picture. All ten are generated together
-// before the first load, and deleted together when the renderer stops.
-extern GLuint TextureIds[10];
+// The texture names live in Renderer.Objects.TextureIds, by slot; all ten are generated
+// together before the first load, and deleted together when the renderer stops.
 
-// Decodes the "TGA" resource `name` (any case), found through `host.FindPicture`, into
-// TextureIds[slot] with a full mipmap chain. Mode 0: mipmapped; mode 1: linear, and also leaves
-// decal texturing and sphere-map coordinate generation set as current GL state. Each failure is
-// told to `host.Report` (if not null) as a text and a caption; false when the picture could not
-// be found or decoded or its mipmaps not built.
+// Decodes the "TGA" resource `name` (any case), found through `host.FindPicture`, into the
+// slot's texture name with a full mipmap chain. Mode 0: mipmapped; mode 1: linear, and also
+// leaves decal texturing and sphere-map coordinate generation set as current GL state. Each
+// failure is told to `host.Report` (if not null) as a text and a caption; false when the picture
+// could not be found or decoded or its mipmaps not built.
 bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
                  const TRendererImports& host);
 

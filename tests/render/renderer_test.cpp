@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "gl_fixture.h"
-#include "render/display_lists.h"
-#include "render/texture_loader.h"
+#include "render/render_state.h"
 
 namespace {
 
@@ -53,8 +52,10 @@ struct TRendererNames {
 // The running renderer's names, each texture name bound once: a name generated but never bound
 // is no texture yet to glIsTexture, and would not count if it were left behind.
 TRendererNames BindEveryName() {
-  TRendererNames names{{std::begin(TextureIds), std::end(TextureIds)},
-                       {FloorList, SurfaceList, ConeList, BellList}};
+  const TRendererObjects& objects = Renderer.Objects;
+  TRendererNames names{{std::begin(objects.TextureIds), std::end(objects.TextureIds)},
+                       {objects.FloorList, objects.SurfaceList, objects.ConeList,
+                        objects.BellList}};
   for (GLuint name : names.Textures) glBindTexture(GL_TEXTURE_2D, name);
   glBindTexture(GL_TEXTURE_2D, 0);
   return names;
