@@ -30,12 +30,13 @@ bool FailLoad(const std::string& name, TFailureReporter report) {
 }
 
 // The texture parameters of the load's mode, then the level-0 image and the mipmap chain.
-bool Upload(GLuint texture, const TTextureImage& image, int mode, TFailureReporter report) {
+bool Upload(GLuint texture, const TTextureImage& image, TTextureMode mode,
+            TFailureReporter report) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  if (mode == 1) {
+  if (mode == TTextureMode::SphereMapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     // Environment and generation mode are current GL state, not part of the texture object.
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(GL_DECAL));
@@ -61,7 +62,7 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode, TFailureReport
 
 }  // namespace
 
-bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
+bool LoadTexture(TTextureSlot slot, const std::string& name, TTextureMode mode,
                  const TRendererImports& host) {
   const TFailureReporter report = host.Report;
   PictureSizeOf(slot) = 0;

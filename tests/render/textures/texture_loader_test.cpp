@@ -75,7 +75,8 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
                         {Tlo, "tlo", 512, GL_RGB, 9},          {Syf, "syf", 128, GL_RGBA, 7},
                         {Waz, "waz", 512, GL_RGB, 9},          {Babel, "babel", 128, GL_RGBA, 7}};
   for (const Slot& slot : slots) {
-    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, 0, Host)) << slot.Name;
+    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, TTextureMode::Mipmapped, Host))
+        << slot.Name;
     const GLuint id = Renderer.Objects.TextureIds[static_cast<int>(slot.Number)];
     EXPECT_EQ(BoundTexture(), static_cast<GLint>(id)) << slot.Name;
     EXPECT_EQ(LevelParameter(0, GL_TEXTURE_WIDTH), slot.Size) << slot.Name;
@@ -102,7 +103,7 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
 
 TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
   glBindTexture(GL_TEXTURE_2D, Renderer.Objects.TextureIds[2]);
-  EXPECT_FALSE(LoadTexture(TTextureSlot{7}, "morze", 0, Host));
+  EXPECT_FALSE(LoadTexture(TTextureSlot{7}, "morze", TTextureMode::Mipmapped, Host));
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Could not open texture file", "ERROR"}, {"Nie wczytano textury\r\nmorze", "ERROR"}};
   EXPECT_EQ(Boxes, expected);
@@ -112,7 +113,7 @@ TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
 }
 
 TEST_F(TextureLoaderTest, SphereMapModeSetsLinearFilteringDecalAndSphereMapping) {
-  ASSERT_TRUE(LoadTexture(TTextureSlot{6}, "SYF", 1, Host));
+  ASSERT_TRUE(LoadTexture(TTextureSlot{6}, "SYF", TTextureMode::SphereMapped, Host));
   GLint minFilter = 0;
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
   EXPECT_EQ(minFilter, GL_LINEAR);
