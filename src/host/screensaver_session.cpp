@@ -194,5 +194,5 @@ void ScreenSaverSession::Stop() {
   FrameClockOfRun.MayRender = false;
   FrameClockOfRun.MayProcess = false;
   StopRenderer();
-  SetRenderScale(1.0);
+  SetRenderScale(1.0);  // a later start on another context begins at full size
 }

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <utility>
+
 #include "render/frame_composition.h"
 #include "render/gl_startup.h"
 #include "render/projection.h"
@@ -11,24 +13,26 @@
 #include "render/scaled_frame.h"
 #include "render/software_rasteriser.h"
 
+TRendererState Renderer;
+
 void StartRenderer(const TRendererStart& start, const TWorld& world) {
   StopRenderer();
-  MainWindowWidth = start.Width;
-  MainWindowHeight = start.Height;
+  Renderer.Area.Width = start.Width;
+  Renderer.Area.Height = start.Height;
   SetProjection(start.Width, start.Height);
-  Quadric = gluNewQuadric();
+  Renderer.Objects.Quadric = gluNewQuadric();
   InitGL(start.Host, world);
 }
 
 void ResizeRenderer(std::int32_t width, std::int32_t height) {
-  MainWindowWidth = width;
-  MainWindowHeight = height;
+  Renderer.Area.Width = width;
+  Renderer.Area.Height = height;
   // Before start there may be no current context at all: a window is often resized while it
   // is being made.
   if (RendererRunning()) SetProjection(width, height);
 }
 
-void SetRendererViews(const std::vector<TView>& views) { WindowViews = views; }
+void SetRendererViews(const std::vector<TView>& views) { Renderer.Area.Views = views; }
 
 namespace {
 
@@ -36,22 +40,20 @@ namespace {
 // clear serves them all.
 void DrawViews(const TWorld& world, const std::vector<TView>& views) {
   for (const TView& view : views) {
-    CurrentView = &view;
     glLoadIdentity();
-    DrawScene(world);
+    DrawScene(world, &view);
   }
-  CurrentView = nullptr;
 }
 
 }  // namespace
 
 void RenderFrame(const TWorld& world) {
-  const double scale = CurrentRenderScale();
-  if (scale < FullRenderScale) {
+  if (Renderer.Area.Scale < FullRenderScale) {
     const std::vector<TView> full =
-        WindowViews.empty() ? std::vector<TView>{WholeWindowView(MainWindowWidth, MainWindowHeight)}
-                            : WindowViews;
-    const std::vector<TView> drawn = ScaledViews(full, scale);
+        Renderer.Area.Views.empty()
+            ? std::vector<TView>{WholeWindowView(Renderer.Area.Width, Renderer.Area.Height)}
+            : Renderer.Area.Views;
+    const std::vector<TView> drawn = ScaledViews(full, Renderer.Area.Scale);
     // The stretch covers every view: only the part drawn into needs clearing.
     ClearDrawnPart(drawn);
     DrawViews(world, drawn);
@@ -60,23 +62,33 @@ void RenderFrame(const TWorld& world) {
   }
   // The clear is not bound by the viewport: one clears the whole window.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (WindowViews.empty()) {
+  if (Renderer.Area.Views.empty()) {
     glLoadIdentity();  // SetProjection always leaves the model-view matrix selected
-    DrawScene(world);
+    DrawScene(world, nullptr);
     return;
   }
-  DrawViews(world, WindowViews);
+  DrawViews(world, Renderer.Area.Views);
 }
+
+void SetRenderScale(double scale) { Renderer.Area.Scale = ClampRenderScale(scale); }
 
 void StopRenderer() {
-  WindowViews.clear();
-  if (!Quadric) return;
-  ReleaseStretchTexture();
-  gluDeleteQuadric(Quadric);
-  Quadric = nullptr;
+  if (RendererRunning()) {
+    ReleaseGL();
+    ReleaseStretchTexture();
+    gluDeleteQuadric(Renderer.Objects.Quadric);
+  }
+  // The next start begins from nothing of this one but what its caller set: the drawing size,
+  // and the render scale, which a stopped renderer keeps, and the switches.
+  TRendererState fresh;
+  fresh.Area.Width = Renderer.Area.Width;
+  fresh.Area.Height = Renderer.Area.Height;
+  fresh.Area.Scale = Renderer.Area.Scale;
+  fresh.Switches = Renderer.Switches;
+  Renderer = std::move(fresh);
 }
 
-bool RendererRunning() { return Quadric != nullptr; }
+bool RendererRunning() { return Renderer.Objects.Quadric != nullptr; }
 
 void FinishRendering() { glFinish(); }
 

@@ -6,25 +6,21 @@
 #include <cstddef>
 
 #include "render/render_scale.h"
-#include "render/renderer.h"
+#include "render/render_state.h"
 
 namespace {
 
-double RequestedScale = FullRenderScale;
-
-GLuint StretchTexture = 0;
-std::int32_t TextureWidth = 0, TextureHeight = 0;
-
 // A texture at least `covering` in size, its texels undefined until copied into.
 void PrepareTexture(const TViewport& covering) {
-  if (StretchTexture == 0) glGenTextures(1, &StretchTexture);
-  glBindTexture(GL_TEXTURE_2D, StretchTexture);
+  TRendererObjects& objects = Renderer.Objects;
+  if (objects.StretchTexture == 0) glGenTextures(1, &objects.StretchTexture);
+  glBindTexture(GL_TEXTURE_2D, objects.StretchTexture);
   const std::int32_t width = TextureSideFor(covering.Width);
   const std::int32_t height = TextureSideFor(covering.Height);
-  if (width > TextureWidth || height > TextureHeight) {
-    TextureWidth = std::max(width, TextureWidth);
-    TextureHeight = std::max(height, TextureHeight);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, TextureWidth, TextureHeight, 0, GL_RGBA,
+  if (width > objects.StretchWidth || height > objects.StretchHeight) {
+    objects.StretchWidth = std::max(width, objects.StretchWidth);
+    objects.StretchHeight = std::max(height, objects.StretchHeight);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, objects.StretchWidth, objects.StretchHeight, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -35,8 +31,9 @@ void PrepareTexture(const TViewport& covering) {
 
 void DrawStretchedQuad(const TViewport& full, const TViewport& drawn) {
   const TStretchSpan span = StretchSpan(full, drawn);
-  const auto s = [](double texel) { return static_cast<GLfloat>(texel / TextureWidth); };
-  const auto t = [](double texel) { return static_cast<GLfloat>(texel / TextureHeight); };
+  const double width = Renderer.Objects.StretchWidth, height = Renderer.Objects.StretchHeight;
+  const auto s = [width](double texel) { return static_cast<GLfloat>(texel / width); };
+  const auto t = [height](double texel) { return static_cast<GLfloat>(texel / height); };
   glViewport(full.X, full.Y, full.Width, full.Height);
   glBegin(GL_QUADS);
   glTexCoord2f(s(span.Left), t(span.Bottom));
@@ -51,10 +48,6 @@ void DrawStretchedQuad(const TViewport& full, const TViewport& drawn) {
 }
 
 }  // namespace
-
-void SetRenderScale(double scale) { RequestedScale = ClampRenderScale(scale); }
-
-double CurrentRenderScale() { return RequestedScale; }
 
 void ClearDrawnPart(const std::vector<TView>& drawn) {
   const TViewport covering = CoveringViewport(drawn);
@@ -102,7 +95,8 @@ void StretchOverViews(const std::vector<TView>& full, const std::vector<TView>& 
 }
 
 void ReleaseStretchTexture() {
-  if (StretchTexture != 0) glDeleteTextures(1, &StretchTexture);
-  StretchTexture = 0;
-  TextureWidth = TextureHeight = 0;
+  TRendererObjects& objects = Renderer.Objects;
+  if (objects.StretchTexture != 0) glDeleteTextures(1, &objects.StretchTexture);
+  objects.StretchTexture = 0;
+  objects.StretchWidth = objects.StretchHeight = 0;
 }

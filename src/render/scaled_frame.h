@@ -1,14 +1,11 @@
 #pragma once
-// The GL half of the render scale (render_scale.h): the scale asked for, and the stretch of a
+// The GL half of the render scale (render_scale.h): the clear and the stretch of a
 // frame drawn small over the window. Private to src/render: callers outside it set the scale
 // through renderer.h.
 
 #include <vector>
 
 #include "render/view_layout.h"
-
-// The scale the next frames are drawn at, as SetRenderScale left it (1 unless asked).
-double CurrentRenderScale();
 
 // Clears colour and depth where `drawn` (ScaledViews of the window's views) lies: the rest of
 // the window is covered by the stretch.
