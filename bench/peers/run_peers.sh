@@ -3,7 +3,7 @@
 # Xvfb at 1280x720 with Mesa's software renderer.
 #
 #   bench/peers/run_peers.sh [--install] [--seconds N] [--warmup N] [--largest] [--seed N]
-#                            [--benthorix PATH]
+#                            [--benthorix PATH] [--before PATH] [--as-shipped]
 #
 # --install   installs the peers from Debian first (xscreensaver-gl and xscreensaver-gl-extra,
 #             which holds atlantis; mesa-utils for glxgears); needs root. A benchmark helper
@@ -15,6 +15,11 @@
 # --seed      the world Benthorix shows (BENTHORIX_SEED; default 2024), the same in every run
 #             so that runs compare; "clock" for a new world each run, as the screensaver has.
 # --benthorix the X11 build of Benthorix (default: build/benthorix).
+# --before    another build of Benthorix (an older one, say) measured the same way in the same
+#             run, as benthorix_before: a before-and-after beside the same peers.
+# --as-shipped the programs as XScreenSaver starts them: the peers at their own default -delay,
+#             Benthorix full screen (/S) at its own pace. Without it the peers get -delay 0 and
+#             Benthorix is measured unpaced too.
 #
 # The programs run one after another, each alone, for the same time. Frames are the
 # glXSwapBuffers calls counted by a small LD_PRELOAD shim (swap_counter.c, built here), read
@@ -25,6 +30,9 @@
 # 1280x720 with -delay 0; Benthorix runs full screen (/S), once unpaced (BENTHORIX_UNPACED=1,
 # as -delay 0 for the peers) for its frame rate and once paced for its CPU figure. glxgears
 # runs for its peak memory: the floor Mesa itself sets for any GL program.
+#
+# Run it pinned as the figures in the docs are, for example
+#   LP_NUM_THREADS=2 taskset -c 13,14 bench/peers/run_peers.sh --as-shipped --warmup 60
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,6 +43,8 @@ largest=0
 seed=2024
 install=0
 benthorix=$root/build/benthorix
+before=
+as_shipped=0
 
 while [ $# -gt 0 ]; do
   case $1 in
@@ -44,7 +54,9 @@ while [ $# -gt 0 ]; do
     --largest) largest=1 ;;
     --benthorix) benthorix=$2; shift ;;
     --seed) seed=$2; shift ;;
-    -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
+    --before) before=$2; shift ;;
+    --as-shipped) as_shipped=1 ;;
+    -h|--help) sed -n '2,36p' "$0"; exit 0 ;;
     *) echo "run_peers.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -56,7 +68,7 @@ if [ $install = 1 ]; then
 fi
 
 hacks=/usr/libexec/xscreensaver
-for need in "$hacks/atlantis" "$hacks/hydrostat" /usr/bin/glxgears /usr/bin/Xvfb "$benthorix"; do
+for need in "$hacks/atlantis" "$hacks/hydrostat" /usr/bin/glxgears /usr/bin/Xvfb "$benthorix" ${before:+"$before"}; do
   [ -x "$need" ] || { echo "run_peers.sh: $need is missing (try --install, or build benthorix)" >&2; exit 1; }
 done
 
@@ -115,26 +127,49 @@ measure() {
 }
 
 results=$work/results
-{
-  measure atlantis "$hacks/atlantis" -geometry 1280x720 -delay 0
-  measure hydrostat "$hacks/hydrostat" -geometry 1280x720 -delay 0
-  BENTHORIX_UNPACED=1 measure benthorix_unpaced "$benthorix" /S
-  measure benthorix_paced "$benthorix" /S
-  measure glxgears /usr/bin/glxgears -geometry 1280x720
-} >"$results"
+if [ $as_shipped = 1 ]; then
+  {
+    measure atlantis "$hacks/atlantis" -geometry 1280x720
+    measure hydrostat "$hacks/hydrostat" -geometry 1280x720
+    measure benthorix_paced "$benthorix" /S
+    [ -n "$before" ] && measure benthorix_before "$before" /S
+    measure glxgears /usr/bin/glxgears -geometry 1280x720
+  } >"$results"
+else
+  {
+    measure atlantis "$hacks/atlantis" -geometry 1280x720 -delay 0
+    measure hydrostat "$hacks/hydrostat" -geometry 1280x720 -delay 0
+    BENTHORIX_UNPACED=1 measure benthorix_unpaced "$benthorix" /S
+    [ -n "$before" ] && BENTHORIX_UNPACED=1 measure benthorix_before "$before" /S
+    measure benthorix_paced "$benthorix" /S
+    measure glxgears /usr/bin/glxgears -geometry 1280x720
+  } >"$results"
+fi
 
 settings=defaults; [ $largest = 1 ] && settings="largest settings"
-echo "Xvfb 1280x720x24, $(nproc) cores, ${seconds} s each after ${warmup} s warm-up; Benthorix at its $settings, seed $seed"
+mode="peers at -delay 0, Benthorix unpaced and paced"
+[ $as_shipped = 1 ] && mode="as shipped: peers at their own -delay, Benthorix /S at its own pace"
+echo "Xvfb 1280x720x24, $(nproc) cores, ${seconds} s each after ${warmup} s warm-up; $mode; Benthorix at its $settings, seed $seed"
 printf '%-18s %8s %5s %6s %7s %8s %9s\n' program frames/s p5 median "CPU %" "ms/frame" "peak MB"
 cat "$results"
-awk '
+awk -v shipped=$as_shipped '
   { fps[$1] = $2; median[$1] = $4; cpu[$1] = $5; ms[$1] = $6; mem[$1] = $7 }
   END {
+    if (shipped) {
+      printf "benthorix/atlantis CPU        %.2f\n", cpu["benthorix_paced"] / cpu["atlantis"]
+      printf "benthorix/hydrostat CPU       %.2f\n", cpu["benthorix_paced"] / cpu["hydrostat"]
+      if ("benthorix_before" in cpu)
+        printf "benthorix/before CPU          %.2f\n", cpu["benthorix_paced"] / cpu["benthorix_before"]
+      printf "benthorix/atlantis peak MB    %.2f\n", mem["benthorix_paced"] / mem["atlantis"]
+      exit
+    }
     printf "benthorix/atlantis frames/s   %.2f\n", fps["benthorix_unpaced"] / fps["atlantis"]
     printf "benthorix/hydrostat frames/s  %.2f (medians %.2f)\n", fps["benthorix_unpaced"] / fps["hydrostat"],
            median["benthorix_unpaced"] / median["hydrostat"]
     printf "benthorix/atlantis CPU/frame  %.2f\n", ms["benthorix_unpaced"] / ms["atlantis"]
     printf "benthorix/hydrostat CPU/frame %.2f\n", ms["benthorix_unpaced"] / ms["hydrostat"]
+    if ("benthorix_before" in ms)
+      printf "benthorix/before CPU/frame    %.2f\n", ms["benthorix_unpaced"] / ms["benthorix_before"]
     printf "benthorix/glxgears peak MB    %.2f\n", mem["benthorix_paced"] / mem["glxgears"]
     printf "benthorix/atlantis peak MB    %.2f\n", mem["benthorix_paced"] / mem["atlantis"]
     printf "benthorix paced CPU           %.0f %% of one core\n", cpu["benthorix_paced"]
