@@ -41,16 +41,29 @@ void RenderScaleGovernor::Decide(std::int64_t now) {
   costs.clear();
   WindowOpen = false;
 
+  if (CameFrom != 0) {
+    const int from = CameFrom;
+    CameFrom = 0;
+    if (median >= CostBefore) {
+      Step = from;
+      LowestAllowed = from;
+      LowestAllowedUntil = now + BarredSeconds * CountsPerSecond;
+      return;
+    }
+  }
   const bool barred = now < BarredUntil;
+  const int lowest = now < LowestAllowedUntil ? LowestAllowed : SmallestStep;
   const auto fits = [&](int step, double share) {
     return EstimatedCost(median, Step, step) <= share * double(Budget);
   };
   if (median > double(Budget)) {
     int step = Step - 1;
-    while (step > SmallestStep && !fits(step, 1.0)) --step;
-    if (step >= SmallestStep) {
+    while (step > lowest && !fits(step, 1.0)) --step;
+    if (step >= lowest) {
       BarredFrom = Step;
       BarredUntil = now + BarredSeconds * CountsPerSecond;
+      CameFrom = Step;
+      CostBefore = median;
       Step = step;
     }
     return;

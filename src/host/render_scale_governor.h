@@ -10,8 +10,10 @@
 //   well under it       up to the largest step the cost says fits with a margin to spare (the
 //                       hysteresis that keeps a scale from being left and taken again);
 //   in between          it stays.
-// A step that proved too costly is not taken again for a while, so that a cost the estimate gets
-// wrong cannot make the scale swing to and fro. After each change the next second's frames are
+// A step that proved too costly is not taken again for a while, and a step down that did not
+// make frames cheaper (drawing small and stretching has a cost of its own, which a cheap scene
+// does not earn back) is undone and not tried again for a while either: a cost the estimate
+// gets wrong cannot make the scale swing to and fro. After each change the next second's frames are
 // measured afresh at the new scale.
 //
 // Holds no clock and calls no GL: the session gives it readings in the clock's counts.
@@ -33,9 +35,11 @@ class RenderScaleGovernor {
   static constexpr std::int64_t BarredSeconds = 30;
 
   // countsPerSecond: the frequency of every reading; budget: the most a frame's drawing should
-  // take, in counts. The scale starts at `startStep` (brought into SmallestStep..LargestStep).
+  // take, in counts. The scale starts at `startStep` (brought into SmallestStep..LargestStep):
+  // by default at 1, so that the first second's cost says where to go, and a scene that is
+  // cheap enough is never drawn small at all.
   RenderScaleGovernor(std::int64_t countsPerSecond, std::int64_t budget,
-                      int startStep = SmallestStep);
+                      int startStep = LargestStep);
 
   // A frame drawn at the current scale finished at reading `end`, having cost `cost` counts.
   void FrameDrawn(std::int64_t end, std::int64_t cost);
@@ -58,4 +62,9 @@ class RenderScaleGovernor {
   std::vector<std::int64_t> Costs;  // of this second's frames
   int BarredFrom = LargestStep + 1;  // this step and above are barred until BarredUntil
   std::int64_t BarredUntil = 0;
+  int LowestAllowed = SmallestStep;  // steps below it are barred until LowestAllowedUntil
+  std::int64_t LowestAllowedUntil = 0;
+  // After a step down: the step it came from and the median cost there, to see that it paid.
+  int CameFrom = 0;
+  double CostBefore = 0;
 };

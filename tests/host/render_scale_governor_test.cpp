@@ -103,6 +103,22 @@ TEST(RenderScaleGovernor, AStepThatProvedTooCostlyIsNotRetakenForAWhile) {
   EXPECT_FALSE(RunFrames(governor, 10, cost, (RenderScaleGovernor::BarredSeconds - 2) * Second).empty());
 }
 
+TEST(RenderScaleGovernor, AStepDownThatDoesNotPayIsUndoneAndNotRetakenForAWhile) {
+  // Over the budget at 1, but drawing small costs a stretch of 13 ms on top of the smaller
+  // scene: the governor tries one step down, finds it dearer, comes back to 1 and stays there.
+  const auto cost = [](int, int step) {
+    const double scale = step / 8.0;
+    return std::int64_t(step == 8 ? 12 * Ms : 13 * Ms + 12 * Ms * scale * scale);
+  };
+  RenderScaleGovernor governor(Second, Budget, 8);
+  const std::vector<TChange> changes =
+      RunFrames(governor, RenderScaleGovernor::BarredSeconds - 2, cost);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_LT(changes[0].Step, 8);
+  EXPECT_EQ(changes[1].Step, 8);
+  EXPECT_EQ(governor.CurrentStep(), 8);
+}
+
 TEST(RenderScaleGovernor, AFewSlowFramesInASecondDoNotMoveIt) {
   // Another program holds up every fifth frame: the median is what counts.
   RenderScaleGovernor governor(Second, Budget, 8);
