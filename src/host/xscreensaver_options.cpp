@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/preview_handle.h"
+#include "settings/settings_dialog.h"
 #include "settings/settings_table.h"
 
 namespace {
@@ -48,10 +50,28 @@ std::string ChoiceNames(const SettingRow& setting, std::string_view between,
   return names;
 }
 
+// The settings in the order the dialog shows them from top to bottom, then those it does not
+// hold, in the table's order.
+std::vector<const SettingRow*> SettingsAsTheDialogShowsThem() {
+  const auto place = [](const SettingRow* setting) {
+    const DialogControl* control =
+        setting->Dialog ? FindDialogControl(setting->Dialog->Control) : nullptr;
+    return control ? control - DialogControls.data() : std::ssize(DialogControls);
+  };
+  std::vector<const SettingRow*> settings;
+  for (const SettingRow& setting : SettingRows) settings.push_back(&setting);
+  std::stable_sort(settings.begin(), settings.end(),
+                   [&place](const SettingRow* a, const SettingRow* b) {
+                     return place(a) < place(b);
+                   });
+  return settings;
+}
+
 // Every setting's options, from the settings table: -name N, -name and -no-name, or
 // -name CHOICE.
 void AddSettingOptions(std::vector<Option>& options) {
-  for (const SettingRow& setting : SettingRows) {
+  for (const SettingRow* row : SettingsAsTheDialogShowsThem()) {
+    const SettingRow& setting = *row;
     const SettingOption& option = setting.Option;
     switch (setting.Kind) {
       case SettingKind::Number:
@@ -60,7 +80,7 @@ void AddSettingOptions(std::vector<Option>& options) {
       case SettingKind::Switch:
         options.push_back({option.Name, OptionKind::SwitchOn, "", option.Meaning, &setting});
         options.push_back({std::string("no-") + option.Name, OptionKind::SwitchOff, "",
-                           option.OffMeaning, &setting});
+                           option.OffMeaning ? option.OffMeaning : "", &setting});
         break;
       case SettingKind::Choice:
         options.push_back({option.Name, OptionKind::Choice, ChoiceNames(setting, "|", "|"),
@@ -146,8 +166,14 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+// A number takes what the dialog offers; one the dialog does not hold, what may be stored.
+SettingRange RangeOf(const Option& option) {
+  const SettingRow& setting = *option.Setting;
+  return setting.Dialog ? setting.Dialog->Range : StoredNumbers(setting);
+}
+
 std::string RangeText(const Option& option) {
-  const SettingRange range = option.Setting->Dialog->Range;
+  const SettingRange range = RangeOf(option);
   return std::to_string(range.Least) + " to " + std::to_string(range.Most);
 }
 
@@ -259,7 +285,7 @@ CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first
       line.Overrides.Give(setting, chosen->Number);
       continue;
     }
-    const SettingRange range = option->Setting->Dialog->Range;
+    const SettingRange range = RangeOf(*option);
     const std::optional<std::int64_t> number = value ? WholeNumber(*value) : std::nullopt;
     if (!number || !range.Holds(*number)) {
       return Refuse(typed + " takes a whole number from " + RangeText(*option) + ", " +

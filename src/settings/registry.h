@@ -1,8 +1,8 @@
 #pragma once
 // The few registry operations the settings need, under the current user's root. Windows
-// implements them with the real registry; Linux with a file (platform/posix/reg_file_registry.h). Value types
-// and sizes are the registry's own: a string's data holds its terminating zero byte, a DWORD is
-// 4 bytes little-endian.
+// implements them with the real registry; Linux with a file (platform/posix/reg_file_registry.h).
+// Value types and sizes are the registry's own: a string's data holds its terminating zero byte,
+// a DWORD is 4 bytes little-endian.
 
 #include <cstdint>
 #include <string>
