@@ -6,9 +6,10 @@
 // Name=Value and the dialog all read their settings from here.
 //
 // A new setting: a member of Settings with its default, a row here, and, if the dialog holds
-// it, its controls in the dialog's layout (settings_dialog.cpp) and its control on
-// XScreenSaver's page (packaging/benthorix.xml). The tests of the dialog and of the page fail
-// while one of them lacks a setting of this table.
+// it, its controls in the dialog's layout and tab order (settings_dialog.cpp, with its label's
+// text in the string table there and in the Windows resources) and its control on XScreenSaver's
+// page (packaging/benthorix.xml). The tests of the dialog's layout and of the page fail while
+// one of them lacks a setting the table puts in the dialog.
 
 #include <array>
 #include <cstdint>
@@ -105,7 +106,7 @@ inline constexpr SettingChoice MonitorsChoices[] = {
 // least 21 to draw from, and a huge one would build caterpillars of millions of segments; the
 // world makes creatures while there are fewer than asked, so a huge count grows the world, and
 // the cost of every tick and frame, without end (a negative count asks for none).
-inline constexpr std::array<SettingRow, 8> SettingRows = {{
+inline constexpr auto SettingRows = std::to_array<SettingRow>({
     {"Jasnosc", "Brightness", &Settings::Jasnosc, SettingKind::Number,
      SettingInDialog{"trJasnosc", "LabJasnosc", {0, 10}}, SettingRange{0, 10},
      {"brightness", "brightness of the dark water,"}},
@@ -133,7 +134,7 @@ inline constexpr std::array<SettingRow, 8> SettingRows = {{
       "full screen (/S) on several monitors: each its own\n"
       "view (each), or one view across them all (span)"},
      MonitorsChoices},
-}};
+});
 
 // The row of a stored name, exactly as spelled in the table; nullptr for another name.
 const SettingRow* FindSetting(std::string_view name);
