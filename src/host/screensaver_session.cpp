@@ -92,7 +92,7 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
     return false;
   }
   const bool software = RendererDrawsInSoftware();
-  if (software && !FullResolution) {
+  if (software && !CurrentSettings.FullResolution) {
     Governor.emplace(ClockFrequency(), FrameBudgetMicroseconds * ClockFrequency() / 1'000'000);
   }
   if (DelayMicroseconds) {
@@ -141,7 +141,7 @@ void ScreenSaverSession::ReportFailure() {
 
 void ScreenSaverSession::SetMonitors(const TScreenRect& window,
                                      const std::vector<TScreenRect>& monitors) {
-  const TMonitorArrangement arrangement = Monitors == MonitorsSetting::Span
+  const TMonitorArrangement arrangement = CurrentSettings.Monitors == MonitorsSetting::Span
                                               ? TMonitorArrangement::Span
                                               : TMonitorArrangement::Each;
   SetRendererViews(LayOutViews(window, monitors, arrangement));

@@ -218,7 +218,7 @@ TEST_F(SessionTest, FewerFramesOnASoftwareRenderer) {
 TEST_F(SessionTest, SoftwareGlDrawsAtTheGovernorsScaleUnlessFullResolutionIsKept) {
   for (bool full : {false, true}) {
     ScreenSaverSession session(RunMode::FullScreen);
-    FullResolution = full;
+    CurrentSettings.FullResolution = full;
     ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
     EXPECT_EQ(session.ScaleGovernor().has_value(), !full);
     if (!full) {
