@@ -116,22 +116,21 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
 
 void ScreenSaverSession::DrawAndPresentFrame() {
   // The load is the renderer's share of the time: the overlay and the swap (which may wait for
-  // the display) are left out of it. Where a governor chooses the scale, the frame is finished
-  // before the swap so that its cost is known; software GL would finish it at the swap anyway.
+  // the display) are left out of it. The governor's cost runs to the end of the swap: software
+  // GL draws behind the calls and finishes the frame there, and its swap never waits for the
+  // display (a copy into the window); waiting for the frame before the swap would keep the
+  // processor's drawing threads from overlapping the next frame's start.
   const std::int64_t drawStart = ClockReading();
   if (Governor) SetRenderScale(Governor->Scale());
   RenderFrame(ReadWorld());
-  if (Governor) {
-    FinishRendering();
-    const std::int64_t drawEnd = ClockReading();
-    Governor->FrameDrawn(drawEnd, drawEnd - drawStart);
-  }
   if (Meter) {
     Meter->FrameDrawn(drawStart, ClockReading());
     DrawTextOverlay(Meter->Lines(), Width, Height);
   }
   SwapGlBuffers();
-  PacerOfRun.FramePresented(ClockReading());
+  const std::int64_t presented = ClockReading();
+  if (Governor) Governor->FrameDrawn(presented, presented - drawStart);
+  PacerOfRun.FramePresented(presented);
 }
 
 void ScreenSaverSession::ReportFailure() {

@@ -80,7 +80,7 @@ class ScreenSaverSession {
   // not; XScreenSaver's modes say. BENTHORIX_UNPACED lifts all of it. Set it before Start.
   void SetFramePace(bool fewerInSoftware, std::optional<std::int32_t> delayMicroseconds);
   // Where GL draws on the processor, the scene is drawn at a scale (one half to one in each
-  // direction) that a governor chooses to keep each frame's drawing within
+  // direction) that a governor chooses to keep each frame's drawing and presenting within
   // FrameBudgetMicroseconds, and stretched over the window; with a graphics card, and under the
   // FullResolution setting, it is always drawn at full size. Start reads the setting.
   static constexpr std::int64_t FrameBudgetMicroseconds = 8000;

@@ -90,8 +90,6 @@ void StopRenderer() {
 
 bool RendererRunning() { return Renderer.Objects.Quadric != nullptr; }
 
-void FinishRendering() { glFinish(); }
-
 bool RendererDrawsInSoftware() {
   const GLubyte* name = glGetString(GL_RENDERER);
   return name != nullptr && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));

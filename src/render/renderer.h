@@ -48,10 +48,6 @@ void SetRenderScale(double scale);
 // Presents nothing.
 void RenderFrame(const TWorld& world);
 
-// Waits until GL has drawn everything asked of it so far: software GL draws behind the calls,
-// so this is when a frame's cost has been paid.
-void FinishRendering();
-
 // Deletes every GL object the start made (texture names, display lists, the
 // render scale's texture) and the quadric, so
 // that the context holds none of the renderer's afterwards. A running renderer needs the context
