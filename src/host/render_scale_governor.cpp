@@ -4,9 +4,12 @@
 
 namespace {
 
-double PixelShare(int step) {
-  const double scale = double(step) / RenderScaleGovernor::StepsPerUnit;
-  return scale * scale;
+// A frame's cost at `step` relative to its cost at scale 1.
+double RelativeCost(int step) {
+  using G = RenderScaleGovernor;
+  const double scale = double(step) / G::StepsPerUnit;
+  const double stretch = step < G::LargestStep ? G::StretchShare : 0.0;
+  return G::FixedShare + (1 - G::FixedShare) * scale * scale + stretch;
 }
 
 }  // namespace
@@ -18,8 +21,7 @@ RenderScaleGovernor::RenderScaleGovernor(std::int64_t countsPerSecond, std::int6
       Step(std::clamp(startStep, SmallestStep, LargestStep)) {}
 
 double RenderScaleGovernor::EstimatedCost(double cost, int measuredStep, int step) {
-  const auto relative = [](int s) { return FixedShare + (1 - FixedShare) * PixelShare(s); };
-  return cost * relative(step) / relative(measuredStep);
+  return cost * RelativeCost(step) / RelativeCost(measuredStep);
 }
 
 void RenderScaleGovernor::FrameDrawn(std::int64_t end, std::int64_t cost) {

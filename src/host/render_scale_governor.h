@@ -31,6 +31,10 @@ class RenderScaleGovernor {
   // The share of a frame's cost at scale 1 that the scale does not reduce (geometry, the set-up
   // of each pass): the estimate of how cost follows the scale.
   static constexpr double FixedShare = 0.25;
+  // What stretching a frame drawn small over the window costs, as a share of the frame at
+  // scale 1: on software GL a full-window textured quad costs about as much as a third of a
+  // frame, so a step just below 1 saves nothing and the first step worth taking is far down.
+  static constexpr double StretchShare = 0.3;
   // How long a step that proved over the budget stays barred, in seconds.
   static constexpr std::int64_t BarredSeconds = 30;
 

@@ -51,7 +51,8 @@ TEST(RenderScaleGovernor, GoesStraightToTheScaleTheSecondsCostCallsForAndStaysTh
   };
   const Case cases[] = {
       {"cheap: up from one half to 1 at once", 2 * Ms, 4, 8},
-      {"costly: down from 1 to the fitting step at once", 11 * Ms, 8, 6},
+      {"costly: down from 1 at once, to where the stretch pays", 10 * Ms, 8, 4},
+      {"a little over at 1: past the steps the stretch does not pay for", 8.5 * Ms, 8, 5},
       {"far over the budget: never below one half", 100 * Ms, 8, 4},
       {"just under the budget at 1: stays at 1", 7.9 * Ms, 8, 8},
   };
