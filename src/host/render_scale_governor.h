@@ -40,10 +40,12 @@ class RenderScaleGovernor {
 
   // countsPerSecond: the frequency of every reading; budget: the most a frame's drawing should
   // take, in counts. The scale starts at `startStep` (brought into SmallestStep..LargestStep):
-  // by default at 1, so that the first second's cost says where to go, and a scene that is
-  // cheap enough is never drawn small at all.
+  // by default at one half, where a frame costs least on a screen-sized window, and the first
+  // second's cost says how far up to go. (Started at 1, the first seconds of a sea that is still
+  // filling made a step down look as if it did not pay, and undoing it kept scale 1 for the
+  // time a step stays barred.)
   RenderScaleGovernor(std::int64_t countsPerSecond, std::int64_t budget,
-                      int startStep = LargestStep);
+                      int startStep = SmallestStep);
 
   // A frame drawn at the current scale finished at reading `end`, having cost `cost` counts.
   void FrameDrawn(std::int64_t end, std::int64_t cost);

@@ -213,7 +213,7 @@ TEST_F(SessionTest, FewerFramesOnASoftwareRenderer) {
   }
 }
 
-// On llvmpipe the scene is drawn at a scale the governor chooses, from 1 at the start;
+// On llvmpipe the scene is drawn at a scale the governor chooses, from one half at the start;
 // full resolution keeps it at 1, and so does every renderer that draws on a graphics card.
 TEST_F(SessionTest, SoftwareGlDrawsAtTheGovernorsScaleUnlessFullResolutionIsKept) {
   for (bool full : {false, true}) {
@@ -222,7 +222,7 @@ TEST_F(SessionTest, SoftwareGlDrawsAtTheGovernorsScaleUnlessFullResolutionIsKept
     ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
     EXPECT_EQ(session.ScaleGovernor().has_value(), !full);
     if (!full) {
-      EXPECT_EQ(session.ScaleGovernor()->Scale(), 1.0);
+      EXPECT_EQ(session.ScaleGovernor()->Scale(), 0.5);
     }
     PassAfter(session, Second / 30);
     PassAfter(session, Second / 30);
