@@ -35,14 +35,14 @@ TEST_F(Camera, WatchesFollowTheirSubjectAndStopWhenItDiesOrIsEaten) {
   EXPECT_EQ(World.CameraEase, 40);
   EXPECT_EQ(World.CameraEyeGoal.y, 44);  // above the tail
   EXPECT_EQ(World.CameraLookAtGoal.x, 100);
-  EXPECT_TRUE(noChance.log.empty());  // a ride draws no chance before its timer runs out
+  EXPECT_TRUE(noChance.Log.empty());  // a ride draws no chance before its timer runs out
 
   c.DyingCounter = 99;
   UpdateCamera();
   EXPECT_EQ(World.CameraMode, TCameraMode::Roaming);
 
   World.CameraMode = TCameraMode::JellyfishWatch, World.CameraSubject = 0, World.CameraTimer = 50;
-  noChance.next = 0;
+  noChance.NextPlanned = 0;
   {
     ScopedScript scope(noChance);
     UpdateCamera();

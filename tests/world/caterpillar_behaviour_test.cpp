@@ -221,7 +221,7 @@ TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
   TRandomScript s;
   ScopedScript scope(s);
   UpdateCaterpillars();
-  EXPECT_TRUE(s.log.empty());
+  EXPECT_TRUE(s.Log.empty());
   MaxWezy = 1;
   s.Int(5);
   UpdateCaterpillars();
@@ -247,8 +247,8 @@ TEST_F(Caterpillars, TwoHuntersReachingOnePreyInOnePassMakeOneCatch) {
 
   int catches = 0;
   std::size_t burst = 0;
-  for (const TRandomDraw& d : s.log) {
-    if (d.isInt && d.n == 40) ++catches, burst = 31 + static_cast<std::size_t>(d.value);
+  for (const TRandomDraw& d : s.Log) {
+    if (d.IsInt && d.Argument == 40) ++catches, burst = 31 + static_cast<std::size_t>(d.Value);
   }
   EXPECT_EQ(catches, 1);
   EXPECT_TRUE(World.JellyfishList.empty());
@@ -325,18 +325,18 @@ TEST_F(Caterpillars, DeathBurstTakesEachSegmentsColourAndSize) {
   ASSERT_EQ(World.ParticleList.size(), 4 * c.Segments.size());
   // Six draws of the head's steering come first, then nine for each bubble, size first.
   constexpr std::size_t Steering = 6, PerBubble = 9;
-  ASSERT_EQ(s.log.size(), Steering + PerBubble * World.ParticleList.size());
+  ASSERT_EQ(s.Log.size(), Steering + PerBubble * World.ParticleList.size());
   for (std::size_t k = 0; k < World.ParticleList.size(); ++k) {
     const TWazSegment& seg = c.Segments[k / 4];
     const TParticle& p = World.ParticleList[k];
     const std::size_t first = Steering + PerBubble * k;
-    EXPECT_DOUBLE_EQ(p.Size, (s.log[first].value * 0.6 + 0.4) * seg.Radius) << "bubble " << k;
+    EXPECT_DOUBLE_EQ(p.Size, (s.Log[first].Value * 0.6 + 0.4) * seg.Radius) << "bubble " << k;
     EXPECT_NEAR(p.X, seg.X, 0.05 * seg.Radius) << "bubble " << k;
     EXPECT_EQ(p.Colour.x, seg.Colour.x) << "bubble " << k;
     EXPECT_EQ(p.Colour.y, seg.Colour.y) << "bubble " << k;
     EXPECT_EQ(p.Colour.z, seg.Colour.z) << "bubble " << k;
     // An ordinary bubble: a burst's would be faster by the segment's radius.
-    EXPECT_DOUBLE_EQ(p.VX, (s.log[first + 4].value * 2 - 1) * 0.1) << "bubble " << k;
+    EXPECT_DOUBLE_EQ(p.VX, (s.Log[first + 4].Value * 2 - 1) * 0.1) << "bubble " << k;
   }
 }
 

@@ -84,7 +84,7 @@ Snapshot RunAll(void (*collide)(TWaz&), std::uint64_t seed, double spread) {
   ScopedScript scope(log);
   SeedRandom(seed * 7 + 1);
   for (auto& c : World.CaterpillarList) collide(*c);
-  return Take(log.log.size());
+  return Take(log.Log.size());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
   std::unique_ptr<TWaz> owner(c);
   EXPECT_EQ(DrawLog(s), "I360 I" + std::to_string(2 * World.WorldHalfY) +
                             " E E E I100 I2 I5 E I6 I7 E E I15 E E E");
-  EXPECT_FALSE(s.kindMismatch);
+  EXPECT_FALSE(s.KindMismatch);
 
   ASSERT_EQ(c->Segments.size(), 50u);
   const TWazSegment& head = c->Segments[0];
@@ -141,7 +141,7 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
   EXPECT_EQ(spindle.Y, -World.WorldHalfY);
   EXPECT_TRUE(spindle.Hairs.empty());
   EXPECT_FLOAT_EQ(spindle.Colour.x, 0.1f);
-  EXPECT_EQ(t.log.size(), 7u);
+  EXPECT_EQ(t.Log.size(), 7u);
 }
 
 TEST_F(Construction, LightShaftReset) {
@@ -254,19 +254,19 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   StartWorld(12345);
   const std::size_t meshDraws = 49 + 49 + 49 * 49;
   const std::size_t shaftDraws = 12;
-  ASSERT_GE(s.log.size(), 1 + 7 * shaftDraws + 2 * meshDraws + 13 + 2);
+  ASSERT_GE(s.Log.size(), 1 + 7 * shaftDraws + 2 * meshDraws + 13 + 2);
   EXPECT_EQ(DrawLog(s, 0, 1), "I200");
   EXPECT_EQ(World.WorldHalfY, 349);
   EXPECT_EQ(World.WorldHalfX, 400);
   EXPECT_EQ(World.WorldHalfZ, 400);
   EXPECT_EQ(DrawLog(s, 1, shaftDraws), "I800 I2 I800 E E E E E E E I80 I200");
   std::size_t at = 1 + 7 * shaftDraws;
-  for (std::size_t k = 0; k < 2 * meshDraws; ++k) ASSERT_FALSE(s.log[at + k].isInt) << k;
+  for (std::size_t k = 0; k < 2 * meshDraws; ++k) ASSERT_FALSE(s.Log[at + k].IsInt) << k;
   at += 2 * meshDraws;
   EXPECT_EQ(DrawLog(s, at, 13), "I800 I698 I800 I800 I698 I800 I800 I698 I800 I800 I698 I800 I600");
   at += 13;
   EXPECT_EQ(DrawLog(s, at, 2), "I2 I2");
-  EXPECT_EQ((s.log.size() - at) % 2, 0u);
+  EXPECT_EQ((s.Log.size() - at) % 2, 0u);
 
   EXPECT_TRUE(World.CaterpillarList.empty());
   EXPECT_TRUE(World.JellyfishList.empty());
@@ -295,13 +295,13 @@ TEST_F(Construction, FloorAndSurfaceChoiceRepeatsUntilOneIsShown) {
     ScopedScript scope(seeded);
     StartWorld(12345);
   }
-  ASSERT_GE(seeded.log.size(), drawsBeforeChoice + 2);
+  ASSERT_GE(seeded.Log.size(), drawsBeforeChoice + 2);
   struct Case { std::vector<int> draws; bool surface, floor; };
   const Case cases[] = {{{0, 0, 1, 0}, true, false}, {{0, 1}, false, true}, {{1, 1}, true, true},
                         {{0, 0, 0, 0, 1, 1}, true, true}};
   for (const Case& c : cases) {
     TRandomScript s;
-    s.planned.assign(seeded.log.begin(), seeded.log.begin() + drawsBeforeChoice);
+    s.Planned.assign(seeded.Log.begin(), seeded.Log.begin() + drawsBeforeChoice);
     for (int d : c.draws) s.Int(d);
     {
       ScopedScript scope(s);
@@ -309,7 +309,7 @@ TEST_F(Construction, FloorAndSurfaceChoiceRepeatsUntilOneIsShown) {
     }
     EXPECT_EQ(World.ShowSurface, c.surface);
     EXPECT_EQ(World.ShowFloor, c.floor);
-    EXPECT_EQ(s.log.size(), drawsBeforeChoice + c.draws.size());
-    EXPECT_FALSE(s.kindMismatch);
+    EXPECT_EQ(s.Log.size(), drawsBeforeChoice + c.draws.size());
+    EXPECT_FALSE(s.KindMismatch);
   }
 }

@@ -72,7 +72,7 @@ TEST_F(Jellyfish, HairFollowerEasesTowardOneLinkFromThePointBefore) {
     const TWlosPoint& r = bell.Hairs[0].Points[0];
     const TWlosPoint& p = bell.Hairs[0].Points[1];
     EXPECT_NEAR(r.Z, root.Z, 1e-12);
-    EXPECT_EQ(s.log.size(), k.moves ? 5u : 2u);  // a moving point draws its jitter
+    EXPECT_EQ(s.Log.size(), k.moves ? 5u : 2u);  // a moving point draws its jitter
     if (!k.moves) {
       EXPECT_EQ(p.X, start.X);
       EXPECT_EQ(p.Z, start.Z);
@@ -110,7 +110,7 @@ TEST_F(Jellyfish, PassSpawnsUpToTheLimit) {
   TRandomScript s;
   ScopedScript scope(s);
   UpdateJellyfishes();
-  EXPECT_TRUE(s.log.empty());
+  EXPECT_TRUE(s.Log.empty());
   EXPECT_TRUE(World.JellyfishList.empty());
 }
 

@@ -65,9 +65,9 @@ TEST(Random, ScriptAnswersInOrderLogsAndFallsBack) {
   SetRandomScript(nullptr);
   EXPECT_GE(fallback, 0);
   EXPECT_LT(fallback, 5);
-  ASSERT_EQ(s.log.size(), 3u);
-  EXPECT_TRUE(s.log[0].isInt);
-  EXPECT_EQ(s.log[0].n, 10);
-  EXPECT_FALSE(s.log[1].isInt);
-  EXPECT_FALSE(s.kindMismatch);
+  ASSERT_EQ(s.Log.size(), 3u);
+  EXPECT_TRUE(s.Log[0].IsInt);
+  EXPECT_EQ(s.Log[0].Argument, 10);
+  EXPECT_FALSE(s.Log[1].IsInt);
+  EXPECT_FALSE(s.KindMismatch);
 }

@@ -79,7 +79,7 @@ TEST_F(WorldTickOrder, PassesDrawInTheirOrderAndTheAmbientBubbleRisesFromTheFloo
     if (k.chance == 0) want += " I800 I800 E" + Times(9, "E");
     want += " I1000 I600 I2 E E E I250";
     EXPECT_EQ(DrawLog(s), want);
-    EXPECT_FALSE(s.kindMismatch);
+    EXPECT_FALSE(s.KindMismatch);
 
     // The tick is counted before the caterpillars move: the chase's surge already sees it.
     EXPECT_EQ(World.FrameCounter, 1);
