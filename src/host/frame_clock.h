@@ -41,7 +41,7 @@ class FrameClock {
   std::function<void()> OnProcess;        // runs one tick
   std::function<void()> OnAppDeactivate;  // after MayRender was switched off
 
-  double Accumulator() const { return TicksDue; }  // ticks due; below 1 after a completed pass
+  double Accumulator() const { return TicksDue; }     // ticks due; below 1 after a completed pass
   std::int32_t LastRate() const { return PassRate; }  // of the latest pass, passes per second
 
  private:
