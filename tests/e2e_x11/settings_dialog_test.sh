@@ -42,7 +42,10 @@ open_dialog /c
 press_keys "$DIALOG" Escape
 expect_closed_unchanged "Escape"
 
+# An option it does not know opens the dialog too, and one line says so.
 open_dialog -r
+[ "$(cat "$WORK/stderr")" = "benthorix: '-r' is not an option (benthorix --help lists them); the settings dialog opens instead." ] ||
+  fail "an unknown option was not named in one line: $(cat "$WORK/stderr")"
 "$PROBE" close "$DIALOG"
 expect_closed_unchanged "the close box"
 
