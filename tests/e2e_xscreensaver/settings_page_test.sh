@@ -97,9 +97,13 @@ if warning=$(timeout 15 xdotool search --sync --onlyvisible --name '^Warning$' |
 fi
 
 # ---- The main window's Settings button opens the page.
-import -window root "$WORK/main.png"
-read -r left top width height _ < <(words "$WORK/main.png" | awk '$5 == "Settings..."' | sed -n 1p) ||
-  fail "no Settings button on the main window"
+settings_button_read() {
+  import -window root "$WORK/main.png"
+  words "$WORK/main.png" | awk '$5 == "Settings..."' | sed -n 1p >"$WORK/settings_button"
+  [ -s "$WORK/settings_button" ]
+}
+wait_for 30 settings_button_read || fail "no Settings button on the main window"
+read -r left top width height _ <"$WORK/settings_button"
 xdotool mousemove $((left + width / 2)) $((top + height / 2)) click 1
 page_window() { settings_windows | grep -vx "$MAIN" | sed -n 1p; }
 wait_for 30 eval '[ -n "$(page_window)" ]' || fail "the Settings button opened no page"
@@ -113,8 +117,14 @@ echo "the page's window is ${width}x${height}"
 xdotool windowmove --sync "$PAGE_WINDOW" 0 0
 wait_for 10 eval '[ "$(geometry "$PAGE_WINDOW" | cut -d" " -f1-2)" = "0 0" ]' ||
   fail "the page's window did not move to the corner"
-import -window root -crop "${width}x${height}+0+0" +repage "$WORK/page.png"
-words "$WORK/page.png" >"$WORK/page_words"
+# The page paints its new place when GTK gets to it, later on a busy machine.
+page_read() {
+  import -window root -crop "${width}x${height}+0+0" +repage "$WORK/page.png"
+  words "$WORK/page.png" >"$WORK/page_words"
+  awk '$5 == "Save" { save = 1 } $5 == "Cancel" { cancel = 1 } END { exit !(save && cancel) }' \
+    "$WORK/page_words"
+}
+wait_for 30 page_read || true
 for button in Save Cancel; do
   read -r left top w h _ < <(awk -v b="$button" '$5 == b' "$WORK/page_words" | tail -n1) ||
     fail "no $button button on the page: it read $(awk '{ printf "%s ", $5 }' "$WORK/page_words")"
