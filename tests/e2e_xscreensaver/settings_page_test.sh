@@ -108,7 +108,14 @@ xdotool mousemove $((left + width / 2)) $((top + height / 2)) click 1
 page_window() { settings_windows | grep -vx "$MAIN" | sed -n 1p; }
 wait_for 30 eval '[ -n "$(page_window)" ]' || fail "the Settings button opened no page"
 PAGE_WINDOW=$(page_window)
-sleep 1  # GTK sizes the window once its contents are laid out
+# GTK sizes the window once its contents are laid out: its size then stays.
+size_settled() {
+  local before
+  before=$(geometry "$PAGE_WINDOW" | cut -d" " -f3-4)
+  sleep 0.5
+  [ "$(geometry "$PAGE_WINDOW" | cut -d" " -f3-4)" = "$before" ]
+}
+wait_for 30 size_settled || fail "the page's window kept changing its size"
 read -r _ _ width height < <(geometry "$PAGE_WINDOW")
 echo "the page's window is ${width}x${height}"
 [ $((width + ROOM)) -le $SCREEN_WIDTH ] && [ $((height + ROOM)) -le $SCREEN_HEIGHT ] ||
