@@ -136,11 +136,20 @@ std::vector<GLint> Viewport() {
 }
 
 TEST_F(SessionTest, GlSetupFailuresShowTheirTextOnceAndNothingIsDrawn) {
+  // The classic first line word for word; the second says it plainly.
   const std::pair<GlSetupResult, const char*> failures[] = {
-      {GlSetupResult::NoPixelFormat, "Cant't Find A Suitable PixelFormat."},
-      {GlSetupResult::PixelFormatNotSet, "Can't Set The PixelFormat."},
-      {GlSetupResult::NoContext, "Can't Create A GL Rendering Context."},
-      {GlSetupResult::ContextNotCurrent, "Can't activate GLRC."},
+      {GlSetupResult::NoPixelFormat,
+       "Cant't Find A Suitable PixelFormat.\nThe display offers no OpenGL to draw with: "
+       "Benthorix needs a graphics driver with OpenGL."},
+      {GlSetupResult::PixelFormatNotSet,
+       "Can't Set The PixelFormat.\nThe window would not take the display's OpenGL format: the "
+       "graphics driver's OpenGL may be broken."},
+      {GlSetupResult::NoContext,
+       "Can't Create A GL Rendering Context.\nThe graphics driver would not start OpenGL for "
+       "the window: it may be short of memory, or broken."},
+      {GlSetupResult::ContextNotCurrent,
+       "Can't activate GLRC.\nThe graphics driver started OpenGL but would not let Benthorix "
+       "draw with it."},
   };
   for (const auto& [failure, text] : failures) {
     Boxes.clear();
@@ -190,11 +199,11 @@ TEST_F(SessionTest, StartedSessionPresentsEachFrameBeforeItsTicks) {
 // a rest after each frame.
 TEST_F(SessionTest, FewerFramesOnASoftwareRenderer) {
   struct Case {
-    RunMode mode;
-    bool setPace;  // what XScreenSaver's modes do
-    std::optional<std::int32_t> delay;
-    std::int64_t framePeriodInRefreshes;
-    std::int64_t pause;
+    RunMode Mode;
+    bool SetPace;  // what XScreenSaver's modes do
+    std::optional<std::int32_t> Delay;
+    std::int64_t FramePeriodInRefreshes;
+    std::int64_t Pause;
   };
   const Case cases[] = {
       {RunMode::FullScreen, false, std::nullopt, 2, 0},
@@ -204,11 +213,11 @@ TEST_F(SessionTest, FewerFramesOnASoftwareRenderer) {
       {RunMode::Preview, true, 0, 1, 0},
   };
   for (const Case& c : cases) {
-    ScreenSaverSession session(c.mode);
-    if (c.setPace) session.SetFramePace(true, c.delay);
+    ScreenSaverSession session(c.Mode);
+    if (c.SetPace) session.SetFramePace(true, c.Delay);
     ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
-    EXPECT_EQ(session.Pacer().FramePeriod(), c.framePeriodInRefreshes * session.Pacer().Period());
-    EXPECT_EQ(session.Pacer().Pause(), c.pause);
+    EXPECT_EQ(session.Pacer().FramePeriod(), c.FramePeriodInRefreshes * session.Pacer().Period());
+    EXPECT_EQ(session.Pacer().Pause(), c.Pause);
     session.Stop();
   }
 }
