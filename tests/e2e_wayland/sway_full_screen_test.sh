@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# /S on sway, natively: a layer surface covering the output with frames that change, the
+# pointer hidden; 15 pixels of pointer movement leave it running, a key (wtype) or a move of
+# more than 15 pixels from where the pointer first was ends it, as do the signals.
+source "$(dirname "$0")/wayland_lib.sh"
+start_sway
+
+start_benthorix /S
+wait_for_cover first
+sleep 0.5
+grab second
+[ "$(differing_pixels first second)" -gt 1000 ] || fail "the frames do not change"
+expect_running "ended without input"
+
+as_user "$POINTER" 400 300 415 315 385 285
+sleep 0.5
+expect_running "moves of 15 pixels from where the pointer first was ended it"
+as_user "$POINTER" 416 300
+expect_end 3 "a move of 16 pixels did not end it"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS after a move"
+
+start_benthorix /S
+wait_for_cover third
+as_user wtype a
+expect_end 3 "a key did not end it"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS after a key"
+
+for signal in TERM INT HUP; do
+  start_benthorix /S
+  wait_for_cover signal
+  kill -s "$signal" "$PROGRAM_PID"
+  expect_end 3 "SIG$signal did not end it"
+  [ "$STATUS" = 0 ] || fail "SIG$signal ended it with status $STATUS"
+done
+[ ! -s "$WORK/stderr" ] || fail "unexpected output on standard error"
+echo "sway full screen: ok"
