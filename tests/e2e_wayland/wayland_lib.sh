@@ -30,7 +30,7 @@ cleanup() {
   local pid
   for pid in "${STARTED[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${STARTED[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$WORK"
+  [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
 
@@ -108,6 +108,11 @@ mean_brightness() { convert "$SHOTS/$1.png" -colorspace Gray -format '%[fx:round
 
 # differing_pixels A B: how many pixels differ between two grabs of the same size.
 differing_pixels() { compare -metric AE -fuzz 2% "$SHOTS/$1.png" "$SHOTS/$2.png" null: 2>&1 || true; }
+
+# wait_for_light NAME [OUTPUT]: waits until a grab is more than black: the sea has come up
+# out of the dark it starts in.
+lit() { grab "$@" && [ "$(mean_brightness "$1")" -gt 3 ]; }
+wait_for_light() { wait_for 20 lit "$@" || fail "the screen stays black"; }
 
 # wait_for_cover NAME [OUTPUT]: waits until a grab shows no background: every output is covered.
 covered() { grab "$@" && [ "$(magenta_pixels "$1")" = 0 ]; }

@@ -1,5 +1,6 @@
 // The idle watch: the compositor says when the seat has been idle for the time asked and when
-// the user is back (ext-idle-notify-v1), and each idle spell shows the screensaver, this very
+// the user is back (ext-idle-notify-v1, or KDE's older idle protocol where that is all it
+// offers), and each idle spell shows the screensaver, this very
 // program run again with --wayland /S, which ends itself on input; when the compositor says the
 // user is back first, the watch ends it. It never locks the screen.
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "ext-idle-notify-v1-client.h"
+#include "kde-idle-client.h"
 #include "host/wayland_platform.h"
 #include "platform/wayland/event_wait.h"
 #include "platform/wayland/wayland_globals.h"
@@ -37,6 +39,10 @@ void OnResumed(void* data, ext_idle_notification_v1*) {
   watch.BackNow = true;
 }
 const ext_idle_notification_v1_listener NotificationListener = {OnIdled, OnResumed};
+
+void OnKdeIdle(void* data, org_kde_kwin_idle_timeout*) { OnIdled(data, nullptr); }
+void OnKdeResumed(void* data, org_kde_kwin_idle_timeout*) { OnResumed(data, nullptr); }
+const org_kde_kwin_idle_timeout_listener KdeTimeoutListener = {OnKdeIdle, OnKdeResumed};
 
 pid_t StartSaver() {
   // The program that runs is the one running now, whatever the name it was started by.
@@ -71,17 +77,25 @@ int RunWaylandIdleWatch(std::int64_t idleSeconds) {
     std::cerr << "benthorix: --idle needs a Wayland desktop: " << whyNot << std::endl;
     return 1;
   }
-  if (!globals.IdleNotifier || !globals.Seat) {
+  if ((!globals.IdleNotifier && !globals.KdeIdle) || !globals.Seat) {
     std::cerr << "benthorix: this compositor does not tell when the desktop is idle "
-                 "(ext-idle-notify-v1); start the screensaver from an idle tool instead, such "
+                 "(neither ext-idle-notify-v1 nor KDE's idle protocol); start the screensaver from an idle tool instead, such "
                  "as: swayidle -w timeout 300 'benthorix /S'"
               << std::endl;
     return 1;
   }
   Watch watch;
-  ext_idle_notification_v1* notification = ext_idle_notifier_v1_get_idle_notification(
-      globals.IdleNotifier, static_cast<std::uint32_t>(idleSeconds * 1000), globals.Seat);
-  ext_idle_notification_v1_add_listener(notification, &NotificationListener, &watch);
+  const auto milliseconds = static_cast<std::uint32_t>(idleSeconds * 1000);
+  ext_idle_notification_v1* notification = nullptr;
+  org_kde_kwin_idle_timeout* kdeTimeout = nullptr;
+  if (globals.IdleNotifier) {
+    notification = ext_idle_notifier_v1_get_idle_notification(globals.IdleNotifier, milliseconds,
+                                                              globals.Seat);
+    ext_idle_notification_v1_add_listener(notification, &NotificationListener, &watch);
+  } else {
+    kdeTimeout = org_kde_kwin_idle_get_idle_timeout(globals.KdeIdle, globals.Seat, milliseconds);
+    org_kde_kwin_idle_timeout_add_listener(kdeTimeout, &KdeTimeoutListener, &watch);
+  }
 
   SignalWatch signals;
   int status = 0;
@@ -104,6 +118,7 @@ int RunWaylandIdleWatch(std::int64_t idleSeconds) {
     }
   }
   EndSaver(watch);
-  ext_idle_notification_v1_destroy(notification);
+  if (notification) ext_idle_notification_v1_destroy(notification);
+  if (kdeTimeout) org_kde_kwin_idle_timeout_release(kdeTimeout);
   return status;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ext-idle-notify-v1-client.h"
+#include "kde-idle-client.h"
 #include "wlr-layer-shell-unstable-v1-client.h"
 #include "xdg-output-unstable-v1-client.h"
 #include "xdg-shell-client.h"
@@ -191,6 +192,7 @@ WaylandGlobals::~WaylandGlobals() {
   if (Keyboard) wl_keyboard_destroy(Keyboard);
   if (Seat) wl_seat_destroy(Seat);
   if (IdleNotifier) ext_idle_notifier_v1_destroy(IdleNotifier);
+  if (KdeIdle) org_kde_kwin_idle_destroy(KdeIdle);
   if (OutputManager) zxdg_output_manager_v1_destroy(OutputManager);
   if (WmBase) xdg_wm_base_destroy(WmBase);
   if (LayerShell) zwlr_layer_shell_v1_destroy(LayerShell);
@@ -219,6 +221,8 @@ void WaylandGlobals::GlobalAdded(wl_registry* registry, std::uint32_t name,
   } else if (which == ext_idle_notifier_v1_interface.name) {
     IdleNotifier = Bind<ext_idle_notifier_v1>(registry, name, &ext_idle_notifier_v1_interface,
                                               version, 1);
+  } else if (which == org_kde_kwin_idle_interface.name) {
+    KdeIdle = Bind<org_kde_kwin_idle>(registry, name, &org_kde_kwin_idle_interface, version, 1);
   } else if (which == wl_seat_interface.name && !Seat) {
     Seat = Bind<wl_seat>(registry, name, &wl_seat_interface, version, 5);
     wl_seat_add_listener(Seat, &SeatListener, this);

@@ -19,6 +19,7 @@ struct xdg_wm_base;
 struct zxdg_output_manager_v1;
 struct zxdg_output_v1;
 struct ext_idle_notifier_v1;
+struct org_kde_kwin_idle;
 
 struct WaylandOutput {
   std::uint32_t Name = 0;  // the registry's name of the global
@@ -49,6 +50,7 @@ class WaylandGlobals {
   xdg_wm_base* WmBase = nullptr;
   zxdg_output_manager_v1* OutputManager = nullptr;
   ext_idle_notifier_v1* IdleNotifier = nullptr;
+  org_kde_kwin_idle* KdeIdle = nullptr;  // KDE's older idle protocol
   wl_seat* Seat = nullptr;
   std::vector<std::unique_ptr<WaylandOutput>> Outputs;
 
