@@ -17,7 +17,9 @@ done
 
 start_benthorix --x11 /S
 wait_for_cover key
-as_user wtype a
+# wtype brings a keyboard of its own with its own keymap: Xwayland takes a moment to load that,
+# and drops a key that comes before.
+as_user wtype -s 300 a
 expect_end 3 "a key did not end it under Xwayland"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a key"
 echo "sway Xwayland: ok"
