@@ -22,4 +22,21 @@ wait_for_cover key
 as_user wtype -s 300 a
 expect_end 3 "a key did not end it under Xwayland"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a key"
+# Where WAYLAND_DISPLAY names no compositor, /S says so in one line and runs on X11; --wayland
+# there is an error.
+user_command env WAYLAND_DISPLAY=nowhere "$BENTHORIX" /S
+"${USER_COMMAND[@]}" >"$WORK/stdout" 2>"$WORK/stderr" &
+PROGRAM_PID=$!
+STARTED+=("$PROGRAM_PID")
+wait_for_cover fallback
+[ "$(cat "$WORK/stderr")" = "benthorix: no Wayland compositor answers on 'nowhere'; running on X11" ] ||
+  fail "the fall back to X11 was not told in one line"
+kill "$PROGRAM_PID"
+expect_end 3 "SIGTERM did not end it"
+
+STATUS=0
+as_user env WAYLAND_DISPLAY=nowhere "$BENTHORIX" --wayland /S 2>"$WORK/stderr" || STATUS=$?
+[ "$STATUS" = 1 ] || fail "--wayland without a compositor ended with status $STATUS"
+grep -q "^benthorix: cannot run on Wayland: no Wayland compositor answers on 'nowhere'" \
+  "$WORK/stderr" || fail "--wayland without a compositor did not say why"
 echo "sway Xwayland: ok"

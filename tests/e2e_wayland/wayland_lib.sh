@@ -79,6 +79,22 @@ start_sway() {
   DISPLAY=$(cat "$WORK/home/xdisplay")
 }
 
+# start_weston: weston's headless backend with one 1280x720 output, drawn by pixman; it offers
+# no layer shell, so the screensaver takes full-screen xdg-shell toplevels there.
+start_weston() {
+  command -v weston >/dev/null || skip "weston is not installed: run scripts/setup"
+  printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xffff00ff\npanel-position=none\n' \
+    >"$WORK/weston.ini"
+  "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
+    weston --backend=headless-backend.so --use-pixman --width=1280 --height=720 \
+    --socket=wayland-weston -c "$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
+  STARTED+=("$!")
+  wait_for 15 test -S "$WORK/runtime/wayland-weston" ||
+    skip "weston did not start: $(tail -n3 "$WORK/weston.log")"
+  export WAYLAND_DISPLAY=wayland-weston
+  unset DISPLAY
+}
+
 swaymsg_() { as_user swaymsg "$@" >/dev/null; }
 
 # start_benthorix ARGUMENTS...: benthorix in the background as the compositor's user;

@@ -213,7 +213,8 @@ std::optional<int> TryWaylandFullScreen() {
   std::string whyNot;
   if (std::optional<int> status = RunWaylandFullScreen(whyNot)) return status;
   if (ChosenDisplaySystem() == DisplaySystem::Wayland) {
-    ShowMessageBox("benthorix: cannot run on Wayland: " + whyNot, "Error");
+    // An idle tool starts it unseen: standard error is where the reason can reach someone.
+    std::cerr << "benthorix: cannot run on Wayland: " << whyNot << std::endl;
     return 1;
   }
   if (!whyNot.empty()) std::cerr << "benthorix: " << whyNot << "; running on X11" << std::endl;
