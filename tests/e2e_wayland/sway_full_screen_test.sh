@@ -21,7 +21,9 @@ expect_end 3 "a move of 16 pixels did not end it"
 
 start_benthorix /S
 wait_for_cover third
-as_user wtype a
+# The headless seat has no keyboard until wtype brings its own: the screensaver asks for the
+# keyboard once the seat has one, and a key that came before would reach nobody.
+as_user wtype -s 300 a
 expect_end 3 "a key did not end it"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a key"
 

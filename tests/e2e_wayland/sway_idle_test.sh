@@ -13,7 +13,9 @@ sleep 1
 grab before
 [ "$(magenta_pixels before)" -gt 0 ] || fail "the screensaver showed before the desktop was idle"
 wait_for_cover shown
-as_user wtype a
+# The headless seat has no keyboard until wtype brings its own: the screensaver asks for the
+# keyboard once the seat has one, and a key that came before would reach nobody.
+as_user wtype -s 300 a
 wait_for 5 grab_shows_background || fail "a key did not end the showing"
 kill -0 "$WATCH_PID" || fail "the watch ended with the showing"
 wait_for_cover again

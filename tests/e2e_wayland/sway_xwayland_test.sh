@@ -17,8 +17,8 @@ done
 
 start_benthorix --x11 /S
 wait_for_cover key
-# wtype brings a keyboard of its own with its own keymap: Xwayland takes a moment to load that,
-# and drops a key that comes before.
+# The headless seat has no keyboard until wtype brings its own: Xwayland takes it up a moment
+# later, and a key that came before would reach nobody.
 as_user wtype -s 300 a
 expect_end 3 "a key did not end it under Xwayland"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a key"

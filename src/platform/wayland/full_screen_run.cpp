@@ -97,14 +97,20 @@ void WaitForConfigure(Run& run, SignalWatch& signals) {
   }
 }
 
-// Outputs that came get a surface, those that went lose theirs, and scales are followed.
+// The surface on an output that goes goes with it, at once: its output's description is about
+// to be freed.
+void DropSurfaceOn(Run& run, const WaylandOutput& output) {
+  std::erase_if(run.Surfaces, [&output](const std::unique_ptr<OutputSurface>& surface) {
+    return &surface->Output == &output;
+  });
+  run.OutputsChanged = true;
+}
+
+// Outputs that came get a surface, surfaces the compositor closed go, and scales are followed.
 void FollowOutputs(Run& run, SignalWatch& signals) {
   run.OutputsChanged = false;
-  std::erase_if(run.Surfaces, [&run](const std::unique_ptr<OutputSurface>& surface) {
-    const bool outputThere =
-        std::any_of(run.Globals.Outputs.begin(), run.Globals.Outputs.end(),
-                    [&surface](auto& output) { return output.get() == &surface->Output; });
-    return !outputThere || surface->Closed();
+  std::erase_if(run.Surfaces, [](const std::unique_ptr<OutputSurface>& surface) {
+    return surface->Closed();
   });
   for (auto& output : run.Globals.Outputs) {
     const bool covered = std::any_of(run.Surfaces.begin(), run.Surfaces.end(),
@@ -176,6 +182,7 @@ std::optional<int> RunWaylandFullScreen(std::string& whyNot) {
   SignalWatch signals;
   Current = &run;
   run.Globals.OnOutputsChanged = [&run] { run.OutputsChanged = true; };
+  run.Globals.OnOutputGone = [&run](const WaylandOutput& output) { DropSurfaceOn(run, output); };
   FollowOutputs(run, signals);
   const std::vector<OutputSurface*> drawable = DrawableSurfaces(run);
   if (drawable.empty()) {

@@ -182,6 +182,7 @@ bool WaylandGlobals::Connect(std::string& whyNot) {
 WaylandGlobals::~WaylandGlobals() {
   if (!Display) return;
   OnOutputsChanged = nullptr;
+  OnOutputGone = nullptr;
   OnInput = nullptr;
   for (auto& output : Outputs) {
     if (output->Described) zxdg_output_v1_destroy(output->Described);
@@ -248,6 +249,7 @@ void WaylandGlobals::GlobalRemoved(std::uint32_t name) {
   if (gone == Outputs.end()) return;
   const std::unique_ptr<WaylandOutput> output = std::move(*gone);
   Outputs.erase(gone);
+  if (OnOutputGone) OnOutputGone(*output);
   if (OnOutputsChanged) OnOutputsChanged();
   if (output->Described) zxdg_output_v1_destroy(output->Described);
   wl_output_destroy(output->Output);

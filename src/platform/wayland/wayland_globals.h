@@ -58,8 +58,10 @@ class WaylandGlobals {
   // told, else the outputs side by side from the left in the order they came.
   TScreenRect LayoutRectOf(const WaylandOutput& output) const;
 
-  // Called when an output has come, changed or gone (after it left Outputs).
+  // Called when an output has come or changed, and when one has gone (after it left Outputs).
   std::function<void()> OnOutputsChanged;
+  // Called as an output goes, before its objects are destroyed: nothing may keep it after.
+  std::function<void(const WaylandOutput&)> OnOutputGone;
   // The seat's input. Pointer positions are in the layout's logical pixels; `ToLayout` turns a
   // position on one of the owner's surfaces into that.
   std::function<void(const InputEvent&)> OnInput;
