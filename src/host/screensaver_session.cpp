@@ -134,7 +134,7 @@ void ScreenSaverSession::ReportFailure() {
 
 void ScreenSaverSession::SetMonitors(const TScreenRect& window,
                                      const std::vector<TScreenRect>& monitors) {
-  const TMonitorArrangement arrangement = Monitors == MonitorsSetting::Span
+  const TMonitorArrangement arrangement = CurrentSettings.Monitors == MonitorsSetting::Span
                                               ? TMonitorArrangement::Span
                                               : TMonitorArrangement::Each;
   SetRendererViews(LayOutViews(window, monitors, arrangement));

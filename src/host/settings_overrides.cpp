@@ -1,23 +1,36 @@
 #include "host/settings_overrides.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "settings/settings.h"
 
 namespace {
 
-template <typename T>
-void Override(T& setting, const std::optional<T>& value) {
-  if (value) setting = *value;
+std::size_t RowIndex(const SettingRow& setting) {
+  return static_cast<std::size_t>(&setting - SettingRows.data());
 }
 
 }  // namespace
 
+void SettingsOverrides::Give(const SettingRow& setting, std::int32_t number) {
+  Numbers[RowIndex(setting)] = number;
+}
+
+void SettingsOverrides::Give(std::string_view name, std::int32_t number) {
+  const SettingRow* setting = FindSetting(name);
+  if (!setting) throw std::logic_error("no setting " + std::string(name));
+  Give(*setting, number);
+}
+
+std::optional<std::int32_t> SettingsOverrides::Given(const SettingRow& setting) const {
+  return Numbers[RowIndex(setting)];
+}
+
 void ApplySettingsOverrides(const SettingsOverrides& overrides) {
-  Override(Jasnosc, overrides.Jasnosc);
-  Override(Kolizje, overrides.Kolizje);
-  Override(Swiatla, overrides.Swiatla);
-  Override(MaxWezy, overrides.MaxWezy);
-  Override(MaxRobakow, overrides.MaxRobakow);
-  Override(MaxDlWezy, overrides.MaxDlWezy);
-  Override(DymCoKtory, overrides.DymCoKtory);
-  Override(Monitors, overrides.Monitors);
+  for (const SettingRow& setting : SettingRows) {
+    if (const std::optional<std::int32_t> number = overrides.Given(setting)) {
+      SetFromStoredNumber(setting, CurrentSettings, *number);
+    }
+  }
 }

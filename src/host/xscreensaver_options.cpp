@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/preview_handle.h"
 #include "settings/settings_dialog.h"
+#include "settings/settings_table.h"
 
 namespace {
 
@@ -24,69 +28,104 @@ enum class OptionKind {
   Number,     // a setting held by a track bar: a whole number within the bar's range
   SwitchOn,   // a setting held by a check box, turned on
   SwitchOff,  // and turned off
-  Monitors,   // how full screen shows the scene over several monitors: each or span
+  Choice,     // a setting of a few named choices, such as -monitors each|span
 };
 
 struct Option {
-  std::string_view Name;  // without its dashes
+  std::string Name;  // without its dashes
   OptionKind Kind;
-  std::string_view Placeholder;  // the value's name in the usage text; empty: takes no value
-  std::string_view Meaning;      // for the usage text; \n starts an indented line
-  // Number: the dialog's track bar whose range the value must be in, and where it goes.
-  const char* TrackBar = nullptr;
-  std::optional<std::int32_t> SettingsOverrides::*Number = nullptr;
-  // SwitchOn, SwitchOff: where the check box's state goes.
-  std::optional<bool> SettingsOverrides::*Switch = nullptr;
+  std::string Placeholder;  // the value's name in the usage text; empty: takes no value
+  std::string Meaning;      // for the usage text; \n starts an indented line
+  const SettingRow* Setting = nullptr;  // Number, SwitchOn, SwitchOff, Choice: whose option
 };
+
+// A Choice's names, joined: "each|span" for the usage text, "each or span" for a refusal.
+std::string ChoiceNames(const SettingRow& setting, std::string_view between,
+                        std::string_view beforeLast) {
+  std::string names;
+  for (std::size_t i = 0; i < setting.Choices.size(); ++i) {
+    if (i > 0) names += i + 1 == setting.Choices.size() ? beforeLast : between;
+    names += setting.Choices[i].Name;
+  }
+  return names;
+}
+
+// The settings in the order the dialog shows them from top to bottom, then those it does not
+// hold, in the table's order.
+std::vector<const SettingRow*> SettingsAsTheDialogShowsThem() {
+  const auto place = [](const SettingRow* setting) {
+    const DialogControl* control =
+        setting->Dialog ? FindDialogControl(setting->Dialog->Control) : nullptr;
+    return control ? control - DialogControls.data() : std::ssize(DialogControls);
+  };
+  std::vector<const SettingRow*> settings;
+  for (const SettingRow& setting : SettingRows) settings.push_back(&setting);
+  std::stable_sort(settings.begin(), settings.end(),
+                   [&place](const SettingRow* a, const SettingRow* b) {
+                     return place(a) < place(b);
+                   });
+  return settings;
+}
+
+// Every setting's options, from the settings table: -name N, -name and -no-name, or
+// -name CHOICE.
+void AddSettingOptions(std::vector<Option>& options) {
+  for (const SettingRow* row : SettingsAsTheDialogShowsThem()) {
+    const SettingRow& setting = *row;
+    const SettingOption& option = setting.Option;
+    switch (setting.Kind) {
+      case SettingKind::Number:
+        options.push_back({option.Name, OptionKind::Number, "N", option.Meaning, &setting});
+        break;
+      case SettingKind::Switch:
+        options.push_back({option.Name, OptionKind::SwitchOn, "", option.Meaning, &setting});
+        options.push_back({std::string("no-") + option.Name, OptionKind::SwitchOff, "",
+                           option.OffMeaning ? option.OffMeaning : "", &setting});
+        break;
+      case SettingKind::Choice:
+        options.push_back({option.Name, OptionKind::Choice, ChoiceNames(setting, "|", "|"),
+                           option.Meaning, &setting});
+        break;
+    }
+  }
+}
 
 // In the order the usage text lists them.
-const Option Options[] = {
-    {"root", OptionKind::Root, "",
-     "draw into XScreenSaver's window ($XSCREENSAVER_WINDOW),\n"
-     "else onto the root window; input does not end it"},
-    {"window-id", OptionKind::WindowId, "ID",
-     "draw inside the X window ID (decimal, or hexadecimal\n"
-     "after 0x); the same as /P ID"},
-    {"window", OptionKind::Window, "", "draw in a window of its own; closing it ends the program"},
-    {"fps", OptionKind::Fps, "", "show the frame rate and the share of time spent drawing"},
-    {"populated-sea", OptionKind::PopulatedSea, "",
-     "start with a sea the creatures have swum into for\n"
-     "30 seconds (the default)"},
-    {"empty-sea", OptionKind::EmptySea, "",
-     "start with an empty sea, as /S and /P do: the\n"
-     "creatures swim in from the fog"},
-    {"delay", OptionKind::Delay, "USECS",
-     "rest this many microseconds after each frame, as\n"
-     "XScreenSaver's hacks do, 0 to 1000000; without it,\n"
-     "frames follow the display's refresh, every second\n"
-     "one on a GL renderer without a graphics card"},
-    {"brightness", OptionKind::Number, "N", "brightness of the dark water,", "trJasnosc",
-     &SettingsOverrides::Jasnosc},
-    {"collisions", OptionKind::SwitchOn, "", "caterpillars push each other apart", nullptr,
-     nullptr, &SettingsOverrides::Kolizje},
-    {"no-collisions", OptionKind::SwitchOff, "", "caterpillars swim through each other", nullptr,
-     nullptr, &SettingsOverrides::Kolizje},
-    {"lights", OptionKind::SwitchOn, "", "the light shafts come and go", nullptr, nullptr,
-     &SettingsOverrides::Swiatla},
-    {"no-lights", OptionKind::SwitchOff, "", "the light shafts stand still", nullptr, nullptr,
-     &SettingsOverrides::Swiatla},
-    {"caterpillars", OptionKind::Number, "N", "most caterpillars at once,", "trMaxWezy",
-     &SettingsOverrides::MaxWezy},
-    {"length", OptionKind::Number, "N", "longest caterpillar, in segments,", "trMaxDlWezy",
-     &SettingsOverrides::MaxDlWezy},
-    {"jellyfish", OptionKind::Number, "N", "most jellyfish at once,", "trMaxRobakow",
-     &SettingsOverrides::MaxRobakow},
-    {"bubbles", OptionKind::Number, "N", "bubble quantity (0: none),", "trDymCoKtory",
-     &SettingsOverrides::DymCoKtory},
-    {"monitors", OptionKind::Monitors, "each|span",
-     "full screen (/S) on several monitors: each its own\n"
-     "view (each), or one view across them all (span)"},
-    {"help", OptionKind::Help, "", "print this text and end (-h too)"},
-    {"h", OptionKind::Help, "", ""},  // listed with -help
-};
+std::vector<Option> MakeOptions() {
+  std::vector<Option> options = {
+      {"root", OptionKind::Root, "",
+       "draw into XScreenSaver's window ($XSCREENSAVER_WINDOW),\n"
+       "else onto the root window; input does not end it"},
+      {"window-id", OptionKind::WindowId, "ID",
+       "draw inside the X window ID (decimal, or hexadecimal\n"
+       "after 0x); the same as /P ID"},
+      {"window", OptionKind::Window, "", "draw in a window of its own; closing it ends the program"},
+      {"fps", OptionKind::Fps, "", "show the frame rate and the share of time spent drawing"},
+      {"populated-sea", OptionKind::PopulatedSea, "",
+       "start with a sea the creatures have swum into for\n"
+       "30 seconds (the default)"},
+      {"empty-sea", OptionKind::EmptySea, "",
+       "start with an empty sea, as /S and /P do: the\n"
+       "creatures swim in from the fog"},
+      {"delay", OptionKind::Delay, "USECS",
+       "rest this many microseconds after each frame, as\n"
+       "XScreenSaver's hacks do, 0 to 1000000; without it,\n"
+       "frames follow the display's refresh, every second\n"
+       "one on a GL renderer without a graphics card"},
+  };
+  AddSettingOptions(options);
+  options.push_back({"help", OptionKind::Help, "", "print this text and end (-h too)"});
+  options.push_back({"h", OptionKind::Help, "", ""});  // listed with -help
+  return options;
+}
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = MakeOptions();
+  return options;
+}
 
 const Option* FindOption(std::string_view name) {
-  for (const Option& option : Options) {
+  for (const Option& option : Options()) {
     if (option.Name == name) return &option;
   }
   return nullptr;
@@ -127,11 +166,15 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-const DialogControl& TrackBarOf(const Option& option) { return *FindDialogControl(option.TrackBar); }
+// A number takes what the dialog offers; one the dialog does not hold, what may be stored.
+SettingRange RangeOf(const Option& option) {
+  const SettingRow& setting = *option.Setting;
+  return setting.Dialog ? setting.Dialog->Range : StoredNumbers(setting);
+}
 
 std::string RangeText(const Option& option) {
-  const DialogControl& bar = TrackBarOf(option);
-  return std::to_string(bar.Min) + " to " + std::to_string(bar.Max);
+  const SettingRange range = RangeOf(option);
+  return std::to_string(range.Least) + " to " + std::to_string(range.Most);
 }
 
 CommandLine Refuse(std::string_view reason) {
@@ -195,13 +238,13 @@ CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first
         case OptionKind::Fps: line.ShowFps = true; break;
         case OptionKind::PopulatedSea: line.PopulatedSea = true; break;
         case OptionKind::EmptySea: line.PopulatedSea = false; break;
-        case OptionKind::SwitchOn: line.Overrides.*option->Switch = true; break;
-        case OptionKind::SwitchOff: line.Overrides.*option->Switch = false; break;
+        case OptionKind::SwitchOn: line.Overrides.Give(*option->Setting, 1); break;
+        case OptionKind::SwitchOff: line.Overrides.Give(*option->Setting, 0); break;
         case OptionKind::Help: line.Mode = RunMode::Help; return line;
         case OptionKind::WindowId:
         case OptionKind::Number:
         case OptionKind::Delay:
-        case OptionKind::Monitors: break;  // these take a value
+        case OptionKind::Choice: break;  // these take a value
       }
       continue;
     }
@@ -230,23 +273,25 @@ CommandLine ParseOptions(const std::vector<std::string>& args, std::size_t first
       line.DelayMicroseconds = static_cast<std::int32_t>(*micros);
       continue;
     }
-    if (option->Kind == OptionKind::Monitors) {
-      if (value == "each") {
-        line.Overrides.Monitors = MonitorsSetting::Each;
-      } else if (value == "span") {
-        line.Overrides.Monitors = MonitorsSetting::Span;
-      } else {
-        return Refuse(typed + " takes each or span, " + Given(value));
+    if (option->Kind == OptionKind::Choice) {
+      const SettingRow& setting = *option->Setting;
+      const auto chosen =
+          std::find_if(setting.Choices.begin(), setting.Choices.end(),
+                       [&value](const SettingChoice& choice) { return value == choice.Name; });
+      if (chosen == setting.Choices.end()) {
+        return Refuse(typed + " takes " + ChoiceNames(setting, ", ", " or ") + ", " +
+                      Given(value));
       }
+      line.Overrides.Give(setting, chosen->Number);
       continue;
     }
-    const DialogControl& bar = TrackBarOf(*option);
+    const SettingRange range = RangeOf(*option);
     const std::optional<std::int64_t> number = value ? WholeNumber(*value) : std::nullopt;
-    if (!number || *number < bar.Min || *number > bar.Max) {
+    if (!number || !range.Holds(*number)) {
       return Refuse(typed + " takes a whole number from " + RangeText(*option) + ", " +
                     Given(value));
     }
-    line.Overrides.*option->Number = static_cast<std::int32_t>(*number);
+    line.Overrides.Give(*option->Setting, static_cast<std::int32_t>(*number));
   }
   return line;
 }
@@ -278,7 +323,7 @@ std::string XScreenSaverUsage() {
       "-window, and after /S, the stored one. After /S, the settings (from -brightness\n"
       "on) may follow.\n"
       "\n";
-  for (const Option& option : Options) {
+  for (const Option& option : Options()) {
     if (option.Meaning.empty()) continue;
     std::string left = "  -" + std::string(option.Name);
     if (!option.Placeholder.empty()) left += " " + std::string(option.Placeholder);

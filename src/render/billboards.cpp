@@ -6,17 +6,12 @@
 #include <cstring>
 
 #include "render/gl_version.h"
+#include "render/render_state.h"
 
 namespace {
 
 // GL 1.2's GL_CLAMP_TO_EDGE (and the older extensions' name for it); GL 1.1 headers lack it.
 constexpr GLint ClampToEdge = 0x812F;
-
-// The wrap of a clamped picture: GL_CLAMP blends the outermost half texel with the border
-// colour, clamping to the edge takes the edge texels alone. The billboards' pictures are clear
-// (alpha 0) all along their edges, and so is the border, so both draw the same pixels; software
-// GL filters edge-clamped pictures on a much faster path.
-GLint ClampedWrap = GL_CLAMP;
 
 bool EdgeClampAvailable() {
   if (GlVersionAtLeast(1, 2)) return true;
@@ -46,10 +41,16 @@ void UnturnPicture() {
   glMatrixMode(GL_MODELVIEW);
 }
 
-void ChooseClampedWrap() { ClampedWrap = EdgeClampAvailable() ? ClampToEdge : GL_CLAMP; }
+// GL_CLAMP blends the outermost half texel with the border colour, clamping to the edge takes
+// the edge texels alone. The billboards' pictures are clear (alpha 0) all along their edges, and
+// so is the border, so both draw the same pixels; software GL filters edge-clamped pictures on a
+// much faster path.
+void ChooseClampedWrap() {
+  Renderer.ClampedWrap = EdgeClampAvailable() ? ClampToEdge : GL_CLAMP;
+}
 
 void ClampBoundTexture(bool clamp) {
-  const GLint wrap = clamp ? ClampedWrap : GL_REPEAT;
+  const GLint wrap = clamp ? Renderer.ClampedWrap : GL_REPEAT;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }

@@ -1,16 +1,8 @@
 #pragma once
-// The camera as the billboards and the culling need it: the model-view matrix right after the
-// camera is applied (column-major, as GL returns it), and the camera's right and up axes in world
-// space taken from it. Captured once a frame, read by every pass after.
-
-#include <GL/gl.h>
+// The camera of the frame: applied once, and captured for every pass after it.
 
 #include "world/vector_math.h"
 
-extern GLfloat ViewMatrix[16];
-extern TVector3f ViewRight;
-extern TVector3f ViewUp;
-
-// Looks from `eye` at `lookAt` (y up) and captures ViewMatrix, ViewRight, ViewUp and the view
-// volume.
+// Looks from `eye` at `lookAt` (y up) and captures the camera's basis (Renderer.Camera: its
+// ViewMatrix, ViewRight and ViewUp) and the view volume.
 void ApplyCamera(const TVector4f& eye, const TVector4f& lookAt);

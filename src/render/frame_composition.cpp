@@ -7,11 +7,11 @@
 
 #include "render/camera_basis.h"
 #include "render/caterpillar_drawing.h"
-#include "render/display_lists.h"
 #include "render/jellyfish_drawing.h"
 #include "render/light_shaft_drawing.h"
 #include "render/particle_drawing.h"
 #include "render/projection.h"
+#include "render/render_state.h"
 #include "render/sea_floor_drawing.h"
 #include "world/camera.h"
 #include "world/caterpillar.h"
@@ -53,8 +53,8 @@ void SetShaftLights(const std::vector<TLightShaft>& shafts) {
 
 }  // namespace
 
-void SetupFrame(const TWorld& world) {
-  ApplyFrameProjection();
+void SetupFrame(const TWorld& world, const TView* view) {
+  ApplyFrameProjection(view);
   const TVector4f c = world.WaterColour;  // one copy serves the whole set-up
   glLightModelfv(GL_LIGHT_MODEL_AMBIENT, &c.x);
   glEnable(GL_LIGHTING);
@@ -70,21 +70,22 @@ void SetupFrame(const TWorld& world) {
   glMatrixMode(GL_MODELVIEW);
 }
 
-namespace {
-TScenePasses Passes;
-}  // namespace
+void SetScenePasses(const TScenePasses& passes) { Renderer.Switches.Passes = passes; }
 
-void SetScenePasses(const TScenePasses& passes) { Passes = passes; }
-
-void DrawScene(const TWorld& world) {
-  SetupFrame(world);
-  if (world.ShowFloor && Passes.Floor) DrawMeshList(FloorList, *world.FloorMesh, world.CameraEye);
-  if (world.ShowSurface && Passes.Surface)
-    DrawMeshList(SurfaceList, *world.SurfaceMesh, world.CameraEye);
-  if (Passes.LightShafts) DrawLightShafts(world.LightShafts);
-  if (Passes.Creatures) {
+void DrawScene(const TWorld& world, const TView* view) {
+  SetupFrame(world, view);
+  const TScenePasses& passes = Renderer.Switches.Passes;
+  const TRendererObjects& objects = Renderer.Objects;
+  if (world.ShowFloor && passes.Floor) {
+    DrawMeshList(objects.FloorList, *world.FloorMesh, world.CameraEye);
+  }
+  if (world.ShowSurface && passes.Surface) {
+    DrawMeshList(objects.SurfaceList, *world.SurfaceMesh, world.CameraEye);
+  }
+  if (passes.LightShafts) DrawLightShafts(world.LightShafts);
+  if (passes.Creatures) {
     DrawCaterpillars(world.CaterpillarList);
     DrawJellyfishes(world.JellyfishList);
   }
-  if (Passes.Bubbles) DrawParticles(world.ParticleList);
+  if (passes.Bubbles) DrawParticles(world.ParticleList);
 }

@@ -4,24 +4,25 @@
 
 #include "render/billboards.h"
 #include "render/display_lists.h"
+#include "render/render_state.h"
 #include "render/texture_loader.h"
 
 namespace {
 
 void LoadPictures(const TRendererImports& host) {
-  glGenTextures(10, TextureIds);
+  glGenTextures(10, Renderer.Objects.TextureIds);
   // A picture that fails to load has shown its messages; its slot draws untextured.
-  LoadTexture(TTextureSlot::Swiatlo, "swiatlo", 0, host);
-  LoadTexture(TTextureSlot::Snop, "snop", 0, host);
-  LoadTexture(TTextureSlot::Tlo, "tlo", 0, host);
-  LoadTexture(TTextureSlot::Syf, "syf", 0, host);
-  LoadTexture(TTextureSlot::Waz, "waz", 0, host);
-  if (LoadTexture(TTextureSlot::Babel, "babel", 0, host)) {
+  LoadTexture(TTextureSlot::Swiatlo, "swiatlo", TTextureMode::Mipmapped, host);
+  LoadTexture(TTextureSlot::Snop, "snop", TTextureMode::Mipmapped, host);
+  LoadTexture(TTextureSlot::Tlo, "tlo", TTextureMode::Mipmapped, host);
+  LoadTexture(TTextureSlot::Syf, "syf", TTextureMode::Mipmapped, host);
+  LoadTexture(TTextureSlot::Waz, "waz", TTextureMode::Mipmapped, host);
+  if (LoadTexture(TTextureSlot::Babel, "babel", TTextureMode::Mipmapped, host)) {
     // Near bubbles take the same picture without its smaller levels, which they would not use.
     // Its failures were told once already.
     TRendererImports quiet = host;
     quiet.Report = nullptr;
-    if (LoadTexture(TTextureSlot::BabelMagnified, "babel", 0, quiet)) {
+    if (LoadTexture(TTextureSlot::BabelMagnified, "babel", TTextureMode::Mipmapped, quiet)) {
       SampleLargestLevelOnly(TTextureSlot::BabelMagnified);
     }
   }
@@ -62,4 +63,9 @@ void InitGL(const TRendererImports& host, const TWorld& world) {
   LoadPictures(host);
   SetFixedState();
   BuildDisplayLists(world);
+}
+
+void ReleaseGL() {
+  DeletePictures();
+  DeleteDisplayLists();
 }

@@ -1,8 +1,8 @@
 #include "render/hidden_backs.h"
 
-namespace {
+#include "render/render_state.h"
 
-bool BackRemoval = true;
+namespace {
 
 GLint Integer(GLenum name) {
   GLint value = 0;
@@ -52,7 +52,7 @@ bool AlphaFromVertexColours() {
 }  // namespace
 
 float AlphaThatHidesBacks(bool coloured) {
-  if (!BackRemoval || !DepthDecides()) return NoAlphaHidesBacks;
+  if (!Renderer.Switches.BackRemoval || !DepthDecides()) return NoAlphaHidesBacks;
   if (!glIsEnabled(GL_BLEND)) return 0;
   const bool byVertexAlpha =
       coloured && Integer(GL_BLEND_SRC) == GL_SRC_ALPHA &&
@@ -61,6 +61,6 @@ float AlphaThatHidesBacks(bool coloured) {
   return byVertexAlpha ? NearlyOpaqueAlpha : NoAlphaHidesBacks;
 }
 
-void SetBackRemoval(bool on) { BackRemoval = on; }
+void SetBackRemoval(bool on) { Renderer.Switches.BackRemoval = on; }
 
-bool BackRemovalOn() { return BackRemoval; }
+bool BackRemovalOn() { return Renderer.Switches.BackRemoval; }

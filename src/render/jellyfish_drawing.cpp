@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "render/display_lists.h"
 #include "render/materials.h"
 #include "render/model_transform.h"
 #include "render/quadric_geometry.h"
@@ -32,7 +31,7 @@ void DrawSpindle(const TRobak& j) {
   const GLfloat s = static_cast<GLfloat>(j.Size);
   glScalef(s, s, s);
   TextureOn(TTextureSlot::Waz);
-  glCallList(ConeList);
+  glCallList(Renderer.Objects.ConeList);
   TextureOff();
 }
 
@@ -51,7 +50,7 @@ void DrawBell(const TRobak& j) {
   SetBellMaterial(j);
   const TBellShape shape = BellShape(j);
   glScalef(shape.Across, shape.Across, shape.Along);
-  glCallList(BellList);
+  glCallList(Renderer.Objects.BellList);
 }
 
 // The spindle's double cone reaches sqrt(2) from its centre, the bell's rim (radius 2 at z = 1)
@@ -154,8 +153,8 @@ void DrawJellyfish(const TRobak& j, bool everything) {
 }
 
 void DrawJellyfishes(const TJellyfishList& jellyfish) {
-  gluQuadricTexture(Quadric, GL_TRUE);
-  gluQuadricOrientation(Quadric, GLU_OUTSIDE);
+  gluQuadricTexture(Renderer.Objects.Quadric, GL_TRUE);
+  gluQuadricOrientation(Renderer.Objects.Quadric, GLU_OUTSIDE);
   glEnable(GL_BLEND);  // with the start-up blend function: alpha over what lies behind
   for (std::size_t i = 0; i < jellyfish.size(); ++i) {
     DrawJellyfish(*jellyfish[i], i + 1 == jellyfish.size());

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "render/billboards.h"
-#include "render/camera_basis.h"
 #include "render/render_state.h"
 #include "render/texture_loader.h"
 #include "render/translucent_pass.h"
@@ -44,12 +43,13 @@ void BeginShaftPass() { BeginUnlitBlendedPass(GL_ONE); }
 void DrawGlows(const std::vector<TLightShaft>& shafts) {
   TextureOn(TTextureSlot::Swiatlo);
   // The glow's picture turns as the camera turns.
-  const double spin = 100.0 * ViewMatrix[2];
+  const TCameraBasis& camera = Renderer.Camera;
+  const double spin = 100.0 * camera.ViewMatrix[2];
   for (const TLightShaft& shaft : shafts) {
     if (ShaftIsDark(shaft) || !GlowInView(shaft)) continue;
     glColor4fv(&shaft.Colour.x);
-    DrawBillboard(shaft.Position.x, shaft.Position.y, shaft.Position.z, GlowHalfSize, ViewRight,
-                  ViewUp, spin);
+    DrawBillboard(shaft.Position.x, shaft.Position.y, shaft.Position.z, GlowHalfSize,
+                  camera.ViewRight, camera.ViewUp, spin);
   }
   TextureOff();
 }
@@ -63,7 +63,7 @@ void DrawCone(const TLightShaft& shaft) {
   glRotatef(static_cast<GLfloat>(yaw), 0, -1, 0);  // local +z now runs along the direction
   glRotatef(static_cast<GLfloat>(pitch), 1, 0, 0);
   glRotatef(static_cast<GLfloat>(shaft.Spin), 0, 0, 1);
-  gluCylinder(Quadric, 0, shaft.ConeRadius, shaft.Length, 10, 2);
+  gluCylinder(Renderer.Objects.Quadric, 0, shaft.ConeRadius, shaft.Length, 10, 2);
   glPopMatrix();
 }
 
@@ -71,7 +71,7 @@ void DrawCone(const TLightShaft& shaft) {
 void DrawCones(const std::vector<TLightShaft>& shafts) {
   glDisable(GL_CULL_FACE);
   TextureOn(TTextureSlot::Snop);
-  gluQuadricTexture(Quadric, GL_TRUE);
+  gluQuadricTexture(Renderer.Objects.Quadric, GL_TRUE);
   for (const TLightShaft& shaft : shafts) {
     if (!ShaftIsDark(shaft) && ConeInView(shaft)) DrawCone(shaft);
   }

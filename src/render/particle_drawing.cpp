@@ -7,7 +7,7 @@
 
 #include "render/billboard_footprint.h"
 #include "render/billboards.h"
-#include "render/camera_basis.h"
+#include "render/render_state.h"
 #include "render/texture_loader.h"
 #include "render/view_volume.h"
 
@@ -71,10 +71,11 @@ void DrawBubbles(const std::vector<TParticle>& particles) {
   static TParticleArray far, near;
   const TBillboardFootprint footprint = TBillboardFootprint::Current();
   const int nearPictureSize = PictureSize(NearBubblePicture);
+  const TCameraBasis& camera = Renderer.Camera;
   for (const TParticle& p : particles) {
     if (!ParticleShows(p)) continue;
     TBillboardCorner corners[4];
-    BillboardCorners(p.X, p.Y, p.Z, p.Size, ViewRight, ViewUp, p.Angle, corners);
+    BillboardCorners(p.X, p.Y, p.Z, p.Size, camera.ViewRight, camera.ViewUp, p.Angle, corners);
     if (SamplesOnlyTheLargestLevel(footprint.ShorterSide(corners), nearPictureSize)) {
       near.Add(corners, p.Colour);
     } else {

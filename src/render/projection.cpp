@@ -3,10 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-std::int32_t MainWindowWidth = 1;
-std::int32_t MainWindowHeight = 1;
-std::vector<TView> WindowViews;
-const TView* CurrentView = nullptr;
+#include "render/render_state.h"
 
 void SetProjection(std::int32_t width, std::int32_t height) {
   if (height == 0) height = 1;
@@ -31,10 +28,10 @@ void SetViewProjection(const TView& view) {
   glLoadIdentity();
 }
 
-void ApplyFrameProjection() {
-  if (CurrentView) {
-    SetViewProjection(*CurrentView);
+void ApplyFrameProjection(const TView* view) {
+  if (view) {
+    SetViewProjection(*view);
   } else {
-    SetProjection(MainWindowWidth, MainWindowHeight);
+    SetProjection(Renderer.Area.Width, Renderer.Area.Height);
   }
 }

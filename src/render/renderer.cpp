@@ -3,57 +3,66 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <utility>
+
 #include "render/frame_composition.h"
 #include "render/gl_startup.h"
 #include "render/projection.h"
 #include "render/render_state.h"
 #include "render/software_rasteriser.h"
 
+TRendererState Renderer;
+
 void StartRenderer(const TRendererStart& start, const TWorld& world) {
   StopRenderer();
-  MainWindowWidth = start.Width;
-  MainWindowHeight = start.Height;
+  Renderer.Area.Width = start.Width;
+  Renderer.Area.Height = start.Height;
   SetProjection(start.Width, start.Height);
-  Quadric = gluNewQuadric();
+  Renderer.Objects.Quadric = gluNewQuadric();
   InitGL(start.Host, world);
 }
 
 void ResizeRenderer(std::int32_t width, std::int32_t height) {
-  MainWindowWidth = width;
-  MainWindowHeight = height;
+  Renderer.Area.Width = width;
+  Renderer.Area.Height = height;
   // Before start there may be no current context at all: a window is often resized while it
   // is being made.
   if (RendererRunning()) SetProjection(width, height);
 }
 
-void SetRendererViews(const std::vector<TView>& views) { WindowViews = views; }
+void SetRendererViews(const std::vector<TView>& views) { Renderer.Area.Views = views; }
 
 void RenderFrame(const TWorld& world) {
   // The clear is not bound by the viewport: one clears the whole window.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (WindowViews.empty()) {
+  if (Renderer.Area.Views.empty()) {
     glLoadIdentity();  // SetProjection always leaves the model-view matrix selected
-    DrawScene(world);
+    DrawScene(world, nullptr);
     return;
   }
   // One world, one camera, drawn once into each monitor's part of the window. The views do not
   // overlap, so one depth clear serves them all.
-  for (const TView& view : WindowViews) {
-    CurrentView = &view;
+  for (const TView& view : Renderer.Area.Views) {
     glLoadIdentity();
-    DrawScene(world);
+    DrawScene(world, &view);
   }
-  CurrentView = nullptr;
 }
 
 void StopRenderer() {
-  WindowViews.clear();
-  if (!Quadric) return;
-  gluDeleteQuadric(Quadric);
-  Quadric = nullptr;
+  if (RendererRunning()) {
+    ReleaseGL();
+    gluDeleteQuadric(Renderer.Objects.Quadric);
+  }
+  // The next start begins from nothing of this one but what its caller set: the drawing size,
+  // which a stopped renderer keeps, and the switches.
+  TRendererState fresh;
+  fresh.Area.Width = Renderer.Area.Width;
+  fresh.Area.Height = Renderer.Area.Height;
+  fresh.Switches = Renderer.Switches;
+  Renderer = std::move(fresh);
 }
 
-bool RendererRunning() { return Quadric != nullptr; }
+bool RendererRunning() { return Renderer.Objects.Quadric != nullptr; }
 
 bool RendererDrawsInSoftware() {
   const GLubyte* name = glGetString(GL_RENDERER);

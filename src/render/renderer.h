@@ -4,9 +4,10 @@
 // swaps the buffers, or reads the pixels, afterwards. Every call runs on the thread whose GL
 // context is current, and no GL or platform header is needed to make them.
 //
-// The renderer owns the GLU quadric, the drawing size and the projection. It reads the world and
-// never changes it: every call that needs the world takes it as const. It is started after the
-// world, whose meshes it compiles into display lists.
+// The renderer owns its GL objects (the GLU quadric, the texture names, the display lists), the
+// drawing size, the views and the projection, all kept in one place inside src/render. It reads
+// the world and never changes it: every call that needs the world takes it as const. It is
+// started after the world, whose meshes it compiles into display lists.
 
 #include <cstdint>
 #include <vector>
@@ -40,8 +41,10 @@ void SetRendererViews(const std::vector<TView>& views);
 // Presents nothing.
 void RenderFrame(const TWorld& world);
 
-// Deletes the quadric; the GL objects made at start go with the context, which the caller
-// releases afterwards. Safe to repeat, and before any start.
+// Deletes every GL object the start made (texture names, display lists) and the quadric, so
+// that the context holds none of the renderer's afterwards. A running renderer needs the context
+// it was started on to be current; the caller releases the context afterwards. Safe to repeat,
+// and before any start.
 void StopRenderer();
 
 bool RendererRunning();

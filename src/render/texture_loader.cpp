@@ -1,17 +1,24 @@
 #include "render/texture_loader.h"
 
+#include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "render/embedded_resources.h"
+#include "render/render_state.h"
 #include "render/tga_decoder.h"
-
-GLuint TextureIds[10];
 
 namespace {
 
-int PictureSizes[10] = {};  // the larger side of each slot's largest level, texels
+GLuint TextureName(TTextureSlot slot) {
+  return Renderer.Objects.TextureIds[static_cast<int>(slot)];
+}
+
+int& PictureSizeOf(TTextureSlot slot) {
+  return Renderer.Objects.PictureSizes[static_cast<int>(slot)];
+}
 
 void Tell(TFailureReporter report, const std::string& text, const std::string& caption) {
   if (report) report(text, caption);
@@ -23,12 +30,13 @@ bool FailLoad(const std::string& name, TFailureReporter report) {
 }
 
 // The texture parameters of the load's mode, then the level-0 image and the mipmap chain.
-bool Upload(GLuint texture, const TTextureImage& image, int mode, TFailureReporter report) {
+bool Upload(GLuint texture, const TTextureImage& image, TTextureMode mode,
+            TFailureReporter report) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  if (mode == 1) {
+  if (mode == TTextureMode::SphereMapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     // Environment and generation mode are current GL state, not part of the texture object.
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(GL_DECAL));
@@ -54,10 +62,10 @@ bool Upload(GLuint texture, const TTextureImage& image, int mode, TFailureReport
 
 }  // namespace
 
-bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
+bool LoadTexture(TTextureSlot slot, const std::string& name, TTextureMode mode,
                  const TRendererImports& host) {
   const TFailureReporter report = host.Report;
-  PictureSizes[static_cast<int>(slot)] = 0;
+  PictureSizeOf(slot) = 0;
   const TEmbeddedResource* resource = host.FindPicture ? host.FindPicture("TGA", name) : nullptr;
   if (!resource) {
     Tell(report, "Could not open texture file", "ERROR");
@@ -68,24 +76,30 @@ bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
     if (!decoded.ErrorText.empty()) Tell(report, decoded.ErrorText, decoded.ErrorCaption);
     return FailLoad(name, report);
   }
-  if (!Upload(TextureIds[static_cast<int>(slot)], decoded.Image, mode, report)) return false;
-  PictureSizes[static_cast<int>(slot)] =
-      static_cast<int>(std::max(decoded.Image.Width, decoded.Image.Height));
+  if (!Upload(TextureName(slot), decoded.Image, mode, report)) return false;
+  PictureSizeOf(slot) = static_cast<int>(std::max(decoded.Image.Width, decoded.Image.Height));
   return true;
 }
 
-int PictureSize(TTextureSlot slot) { return PictureSizes[static_cast<int>(slot)]; }
+int PictureSize(TTextureSlot slot) { return PictureSizeOf(slot); }
+
+void DeletePictures() {
+  TRendererObjects& objects = Renderer.Objects;
+  glDeleteTextures(10, objects.TextureIds);
+  std::fill(std::begin(objects.TextureIds), std::end(objects.TextureIds), 0u);
+  std::fill(std::begin(objects.PictureSizes), std::end(objects.PictureSizes), 0);
+}
 
 void SampleLargestLevelOnly(TTextureSlot slot) {
   GLint bound = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-  glBindTexture(GL_TEXTURE_2D, TextureIds[static_cast<int>(slot)]);
+  glBindTexture(GL_TEXTURE_2D, TextureName(slot));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 void TextureOn(TTextureSlot slot) {
-  glBindTexture(GL_TEXTURE_2D, TextureIds[static_cast<int>(slot)]);
+  glBindTexture(GL_TEXTURE_2D, TextureName(slot));
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glEnable(GL_TEXTURE_2D);

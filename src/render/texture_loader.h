@@ -2,24 +2,30 @@
 // Loads the built-in TGA pictures into GL texture objects and switches texturing on and off.
 // Everything here runs on the GUI thread with the GL context current.
 
-#include <GL/gl.h>
-
+#include <cstdint>
 #include <string>
 
 #include "render/renderer_imports.h"
 #include "render/texture_slot.h"
 
-// Texture names by slot (TTextureSlot): 0 "swiatlo", 1 "snop", 2 "tlo", 3 "syf", 4 "waz",
-// 5 and 6 "babel"; 7..9 keep a name but never get a picture. All ten are generated together
-// before the first load.
-extern GLuint TextureIds[10];
+// The texture names live in Renderer.Objects.TextureIds, by slot; all ten are generated
+// together before the first load, and deleted together when the renderer stops.
 
-// Decodes the "TGA" resource `name` (any case), found through `host.FindPicture`, into
-// TextureIds[slot] with a full mipmap chain. Mode 0: mipmapped; mode 1: linear, and also leaves
-// decal texturing and sphere-map coordinate generation set as current GL state. Each failure is
-// told to `host.Report` (if not null) as a text and a caption; false when the picture could not
-// be found or decoded or its mipmaps not built.
-bool LoadTexture(TTextureSlot slot, const std::string& name, int mode,
+// How a loaded picture is sampled.
+enum class TTextureMode : std::uint8_t {
+  // Filtered from the nearer mipmap level: every picture the renderer loads.
+  Mipmapped,
+  // Filtered linearly from the largest level, for drawing with sphere-mapped coordinates: the
+  // load also leaves decal texturing and sphere-map coordinate generation set as current GL
+  // state. No drawing uses it today.
+  SphereMapped,
+};
+
+// Decodes the "TGA" resource `name` (any case), found through `host.FindPicture`, into the
+// slot's texture name with a full mipmap chain, sampled as `mode` says. Each failure is told to
+// `host.Report` (if not null) as a text and a caption; false when the picture could not be found
+// or decoded or its mipmaps not built.
+bool LoadTexture(TTextureSlot slot, const std::string& name, TTextureMode mode,
                  const TRendererImports& host);
 
 // The larger side of the slot's largest level in texels, 0 while it has no picture.
@@ -29,6 +35,10 @@ int PictureSize(TTextureSlot slot);
 // same picture wherever GL would have chosen that level, and cheaper for software GL, which
 // then chooses no level at all.
 void SampleLargestLevelOnly(TTextureSlot slot);
+
+// Deletes the ten texture names and forgets every slot's picture (all 0 again). Needs the
+// context the names were made on to be current.
+void DeletePictures();
 
 // Binds the slot's texture and switches 2D texturing on (coordinate generation stays off).
 void TextureOn(TTextureSlot slot);

@@ -329,3 +329,15 @@ RegFileValue* FindValue(RegFileKey& key, std::string_view name) {
   }
   return nullptr;
 }
+
+const std::string* FindUnreadValue(const RegFileKey& key, std::string_view name) {
+  for (const RegFileLine& line : key.Lines) {
+    if (line.Value) continue;
+    std::string_view text = TrimLeft(line.Raw);
+    const std::optional<std::string> lineName = ParseQuoted(text);
+    if (lineName && SameRegName(*lineName, name) && TrimLeft(text).starts_with('=')) {
+      return &line.Raw;
+    }
+  }
+  return nullptr;
+}

@@ -56,3 +56,6 @@ bool SameRegName(std::string_view a, std::string_view b);
 
 RegFileKey* FindKey(RegFileDocument& document, std::string_view path);
 RegFileValue* FindValue(RegFileKey& key, std::string_view name);
+// A line of the key kept as it stood because it could not be read, though it starts as a value
+// of this name would ("Jasnosc"=dword:zz); nullptr when there is none.
+const std::string* FindUnreadValue(const RegFileKey& key, std::string_view name);

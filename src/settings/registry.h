@@ -1,8 +1,8 @@
 #pragma once
 // The few registry operations the settings need, under the current user's root. Windows
-// implements them with the real registry; Linux with a file (reg_file_registry.h). Value types
-// and sizes are the registry's own: a string's data holds its terminating zero byte, a DWORD is
-// 4 bytes little-endian.
+// implements them with the real registry; Linux with a file (platform/posix/reg_file_registry.h).
+// Value types and sizes are the registry's own: a string's data holds its terminating zero byte,
+// a DWORD is 4 bytes little-endian.
 
 #include <cstdint>
 #include <string>
@@ -61,6 +61,10 @@ class Registry {
   // After the last read, what was wrong when the store could not be read as it is (empty,
   // unreadable, not in its format), as words that can end a sentence; empty when it read fine.
   virtual std::string ReadProblem() const { return {}; }
+  // The store's own text for a value of the key that it holds in a form it cannot read (a
+  // hand-edited "Jasnosc"=dword:zz), which a query does not find; empty when there is none.
+  // Windows' registry has no such values.
+  virtual std::string UnreadableValue(RegKey /*key*/, const std::string& /*name*/) { return {}; }
   // True when a write now would replace contents that could not be read: a file the user may
   // still want, unreadable to us or in another format.
   virtual bool WriteReplacesUnreadContents() const { return false; }

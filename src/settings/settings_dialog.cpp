@@ -1,9 +1,5 @@
 #include "settings/settings_dialog.h"
 
-#include <algorithm>
-
-#include "settings/settings.h"
-
 const std::array<DialogString, 11> DialogStrings = {{
     {StrCaption, "Screensaver configuration"},
     {StrBrightness, "Brightness"},
@@ -27,26 +23,26 @@ std::string_view DialogText(int id) {
 
 // From top to bottom, as laid out on the form.
 const std::array<DialogControl, 20> DialogControls = {{
-    {"LbStrJasnosc", ControlKind::Label, 8, 8, 49, 13, StrBrightness, 0, 0},
-    {"LabJasnosc", ControlKind::ValueLabel, 332, 8, 28, 13, 0, 0, 0},
-    {"trJasnosc", ControlKind::TrackBar, 3, 24, 361, 26, 0, 0, 10},
-    {"chKolizje", ControlKind::CheckBox, 8, 56, 300, 17, StrCollisions, 0, 0},
-    {"chSwiatla", ControlKind::CheckBox, 8, 80, 300, 17, StrLights, 0, 0},
-    {"LbStrMaxWezy", ControlKind::Label, 11, 104, 61, 13, StrMaxCaterpillars, 0, 0},
-    {"LabMaxWezy", ControlKind::ValueLabel, 335, 104, 28, 13, 0, 0, 0},
-    {"trMaxWezy", ControlKind::TrackBar, 3, 120, 361, 26, 0, 0, 10},
-    {"LbStrMaxDlWezy", ControlKind::Label, 10, 144, 103, 13, StrMaxLength, 0, 0},
-    {"LabMaxDlWezy", ControlKind::ValueLabel, 334, 144, 28, 13, 0, 0, 0},
-    {"trMaxDlWezy", ControlKind::TrackBar, 2, 160, 361, 26, 0, 22, 300},
-    {"LbStrMaxRobakow", ControlKind::Label, 10, 185, 81, 13, StrMaxJellyfishes, 0, 0},
-    {"LabMaxRobakow", ControlKind::ValueLabel, 334, 185, 28, 13, 0, 0, 0},
-    {"trMaxRobakow", ControlKind::TrackBar, 2, 201, 361, 26, 0, 1, 100},
-    {"LbStrCoKtoryDym", ControlKind::Label, 10, 232, 79, 13, StrBubbles, 0, 0},
-    {"LabDymCoKtory", ControlKind::ValueLabel, 334, 232, 28, 13, 0, 0, 0},
-    {"trDymCoKtory", ControlKind::TrackBar, 2, 248, 361, 26, 0, 0, 10},
-    {"BtnZapisz", ControlKind::Button, 181, 281, 100, 21, StrSave, 0, 0},
-    {"BtnAnuluj", ControlKind::Button, 289, 281, 75, 21, StrCancel, 0, 0},
-    {"Label3", ControlKind::LinkLabel, 8, 309, 257, 13, 0, 0, 0},
+    {"LbStrJasnosc", ControlKind::Label, 8, 8, 49, 13, StrBrightness},
+    {"LabJasnosc", ControlKind::ValueLabel, 332, 8, 28, 13, 0},
+    {"trJasnosc", ControlKind::TrackBar, 3, 24, 361, 26, 0},
+    {"chKolizje", ControlKind::CheckBox, 8, 56, 300, 17, StrCollisions},
+    {"chSwiatla", ControlKind::CheckBox, 8, 80, 300, 17, StrLights},
+    {"LbStrMaxWezy", ControlKind::Label, 11, 104, 61, 13, StrMaxCaterpillars},
+    {"LabMaxWezy", ControlKind::ValueLabel, 335, 104, 28, 13, 0},
+    {"trMaxWezy", ControlKind::TrackBar, 3, 120, 361, 26, 0},
+    {"LbStrMaxDlWezy", ControlKind::Label, 10, 144, 103, 13, StrMaxLength},
+    {"LabMaxDlWezy", ControlKind::ValueLabel, 334, 144, 28, 13, 0},
+    {"trMaxDlWezy", ControlKind::TrackBar, 2, 160, 361, 26, 0},
+    {"LbStrMaxRobakow", ControlKind::Label, 10, 185, 81, 13, StrMaxJellyfishes},
+    {"LabMaxRobakow", ControlKind::ValueLabel, 334, 185, 28, 13, 0},
+    {"trMaxRobakow", ControlKind::TrackBar, 2, 201, 361, 26, 0},
+    {"LbStrCoKtoryDym", ControlKind::Label, 10, 232, 79, 13, StrBubbles},
+    {"LabDymCoKtory", ControlKind::ValueLabel, 334, 232, 28, 13, 0},
+    {"trDymCoKtory", ControlKind::TrackBar, 2, 248, 361, 26, 0},
+    {"BtnZapisz", ControlKind::Button, 181, 281, 100, 21, StrSave},
+    {"BtnAnuluj", ControlKind::Button, 289, 281, 75, 21, StrCancel},
+    {"Label3", ControlKind::LinkLabel, 8, 309, 257, 13, 0},
 }};
 
 const DialogControl* FindDialogControl(std::string_view name) {
@@ -90,41 +86,54 @@ const std::array<const char*, 9> DialogTabOrder = {
     "trMaxWezy", "trMaxRobakow", "trMaxDlWezy", "trDymCoKtory",
 };
 
-const std::array<TrackBarBinding, 5> TrackBarBindings = {{
-    {"trJasnosc", "LabJasnosc", &SettingsDialogValues::Jasnosc, false},
-    {"trMaxWezy", "LabMaxWezy", &SettingsDialogValues::MaxWezy, false},
-    {"trMaxRobakow", "LabMaxRobakow", &SettingsDialogValues::MaxRobakow, false},
-    {"trMaxDlWezy", "LabMaxDlWezy", &SettingsDialogValues::MaxDlWezy, false},
-    {"trDymCoKtory", "LabDymCoKtory", &SettingsDialogValues::DymCoKtory, true},
-}};
+namespace {
 
-const std::array<CheckBoxBinding, 2> CheckBoxBindings = {{
-    {"chKolizje", &SettingsDialogValues::Kolizje},
-    {"chSwiatla", &SettingsDialogValues::Swiatla},
-}};
-
-std::int32_t ClampToTrackBar(const TrackBarBinding& binding, std::int32_t position) {
-  const DialogControl* bar = FindDialogControl(binding.Bar);
-  return std::clamp(position, bar->Min, bar->Max);
+std::vector<const SettingRow*> DialogSettingsOfKind(SettingKind kind) {
+  std::vector<const SettingRow*> rows;
+  for (const SettingRow& row : SettingRows) {
+    if (row.Dialog && row.Kind == kind) rows.push_back(&row);
+  }
+  return rows;
 }
 
-std::string ValueLabelText(const TrackBarBinding& binding, std::int32_t position) {
-  if (!binding.ShowsNoneAtZero) return std::to_string(position);
+}  // namespace
+
+const std::vector<const SettingRow*>& DialogTrackBars() {
+  static const std::vector<const SettingRow*> rows = DialogSettingsOfKind(SettingKind::Number);
+  return rows;
+}
+
+const std::vector<const SettingRow*>& DialogCheckBoxes() {
+  static const std::vector<const SettingRow*> rows = DialogSettingsOfKind(SettingKind::Switch);
+  return rows;
+}
+
+const SettingRow* SettingHeldBy(std::string_view control) {
+  for (const SettingRow& row : SettingRows) {
+    if (row.Dialog && control == row.Dialog->Control) return &row;
+  }
+  return nullptr;
+}
+
+SettingRange TrackBarRange(const DialogControl& bar) {
+  const SettingRow* row = SettingHeldBy(bar.Name);
+  return row ? row->Dialog->Range : SettingRange{0, 0};
+}
+
+std::int32_t ClampToTrackBar(const SettingRow& setting, std::int32_t position) {
+  return setting.Dialog->Range.Nearest(position);
+}
+
+std::string ValueLabelText(const SettingRow& setting, std::int32_t position) {
+  if (!setting.Dialog->ShowsNoneAtZero) return std::to_string(position);
   if (position == 0) return std::string(DialogText(StrNone));
   return "x " + std::to_string(position);
 }
 
-SettingsDialogValues DialogValuesFromSettings() {
-  SettingsDialogValues values;
-  values.Jasnosc = Jasnosc;
-  values.Kolizje = Kolizje;
-  values.Swiatla = Swiatla;
-  values.MaxWezy = MaxWezy;
-  values.MaxRobakow = MaxRobakow;
-  values.MaxDlWezy = MaxDlWezy;
-  values.DymCoKtory = DymCoKtory;
-  for (const TrackBarBinding& binding : TrackBarBindings) {
-    values.*binding.Position = ClampToTrackBar(binding, values.*binding.Position);
+Settings DialogValuesFromSettings() {
+  Settings values = CurrentSettings;
+  for (const SettingRow* row : DialogTrackBars()) {
+    SetFromStoredNumber(*row, values, ClampToTrackBar(*row, StoredNumber(*row, values)));
   }
   return values;
 }

@@ -1,15 +1,19 @@
 #pragma once
-// The settings dialog apart from any widget toolkit: its string table, its layout, which
-// control holds which setting, the value labels' texts, and the values it starts with. A
-// toolkit view (FLTK, or a Win32 dialog template) builds its widgets from these tables, fills
-// them from DialogValuesFromSettings(), and hands SettingsDialogValues to SaveSettings().
+// The settings dialog apart from any widget toolkit: its string table, its layout, the value
+// labels' texts, and the values it starts with. Which control holds which setting, and a track
+// bar's range, are the settings table's (settings_table.h). A toolkit view (FLTK, or a Win32
+// dialog) builds its widgets from these tables, fills them from DialogValuesFromSettings(), and
+// hands the Settings its controls hold to SaveSettings().
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/homepage.h"
+#include "settings/settings.h"
+#include "settings/settings_table.h"
 
 // ---- String table ----
 
@@ -64,7 +68,6 @@ struct DialogControl {
   ControlKind Kind;
   int Left, Top, Width, Height;  // client pixels
   int TextId;                    // string id of its text; 0 when the text comes from elsewhere
-  int Min, Max;                  // track bars only
 };
 extern const std::array<DialogControl, 20> DialogControls;
 
@@ -105,41 +108,24 @@ extern const std::array<const char*, 9> DialogTabOrder;
 
 // ---- Values ----
 
-// What the dialog's controls hold: track bar positions and check box states.
-struct SettingsDialogValues {
-  std::int32_t Jasnosc = 1;      // trJasnosc
-  bool Kolizje = true;           // chKolizje
-  bool Swiatla = true;           // chSwiatla
-  std::int32_t MaxWezy = 5;      // trMaxWezy
-  std::int32_t MaxRobakow = 30;  // trMaxRobakow
-  std::int32_t MaxDlWezy = 120;  // trMaxDlWezy
-  std::int32_t DymCoKtory = 1;   // trDymCoKtory
+// The settings the dialog holds on track bars, in the table's order (the order in which the
+// dialog labels them when it opens), and those it holds on check boxes.
+const std::vector<const SettingRow*>& DialogTrackBars();
+const std::vector<const SettingRow*>& DialogCheckBoxes();
 
-  bool operator==(const SettingsDialogValues&) const = default;
-};
+// The setting a track bar or check box of the layout holds; nullptr for any other control.
+const SettingRow* SettingHeldBy(std::string_view control);
 
-struct TrackBarBinding {
-  const char* Bar;         // the track bar
-  const char* ValueLabel;  // the label showing its position
-  std::int32_t SettingsDialogValues::*Position;
-  bool ShowsNoneAtZero;    // the bubble bar: "None", else "x N"
-};
-// In the order the dialog refreshes its labels when it opens.
-extern const std::array<TrackBarBinding, 5> TrackBarBindings;
-
-struct CheckBoxBinding {
-  const char* Box;
-  bool SettingsDialogValues::*Checked;
-};
-extern const std::array<CheckBoxBinding, 2> CheckBoxBindings;
+// A track bar's range: that of the setting it holds.
+SettingRange TrackBarRange(const DialogControl& bar);
 
 // A position limited to the bar's range, as a track bar limits it.
-std::int32_t ClampToTrackBar(const TrackBarBinding& binding, std::int32_t position);
+std::int32_t ClampToTrackBar(const SettingRow& setting, std::int32_t position);
 
 // The label text for a bar's position: the number in decimal, or for the bubble bar "None" at 0
 // and "x N" above.
-std::string ValueLabelText(const TrackBarBinding& binding, std::int32_t position);
+std::string ValueLabelText(const SettingRow& setting, std::int32_t position);
 
-// What the controls show when the dialog opens: the settings variables, each bar's position
+// What the controls show when the dialog opens: the current settings, each bar's position
 // limited to its range.
-SettingsDialogValues DialogValuesFromSettings();
+Settings DialogValuesFromSettings();

@@ -1,12 +1,11 @@
 #include "settings/settings_store.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "settings/settings.h"
+#include "settings/settings_table.h"
 
 namespace {
 
@@ -25,24 +24,11 @@ class KeyCloser {
 
 std::string Quote(const char* name) { return std::string("'") + name + "'"; }
 
-// The settings' names in the words of the dialog's own labels, for the line that follows a
+// The setting's name in the words of the dialog's own labels, for the line that follows a
 // registry text (which names the value as stored).
-struct EnglishName {
-  const char* Stored;
-  const char* English;
-};
-constexpr EnglishName EnglishNames[] = {
-    {"Jasnosc", "Brightness"},       {"Kolizje", "Collisions"},
-    {"Swiatla", "Lights"},           {"MaxWezy", "Most caterpillars"},
-    {"MaxRobakow", "Most jellyfish"}, {"MaxDlWezy", "Caterpillar length"},
-    {"DymCoKtory", "Bubbles"},       {"Monitors", "Monitors"},
-};
-
 std::string EnglishNameOf(const char* stored) {
-  for (const EnglishName& name : EnglishNames) {
-    if (std::string_view(name.Stored) == stored) return name.English;
-  }
-  return stored;
+  const SettingRow* row = FindSetting(stored);
+  return row ? row->EnglishName : stored;
 }
 
 // The registry's text, then on a line of its own what a user of a settings file needs to mend
@@ -94,12 +80,29 @@ std::int32_t ReadDword(Registry& registry, RegKey key, const char* name) {
   return static_cast<std::int32_t>(bits);
 }
 
-void ReadInteger(Registry& registry, RegKey key, const char* name, std::int32_t& variable) {
-  if (ValueExists(registry, key, name)) variable = ReadDword(registry, key, name);
+// A value the store holds in a form it cannot read keeps its default, and the user hears so.
+std::string UnreadableNotice(Registry& registry, RegKey key, const SettingRow& row) {
+  const std::string line = registry.UnreadableValue(key, row.Name);
+  if (line.empty()) return {};
+  return std::string(row.EnglishName) + " (\"" + row.Name + "\" in " + WhereStored(registry) +
+         ") cannot be read from " + line + "; using its default, " +
+         std::to_string(StoredNumber(row, Settings{})) + ".";
 }
 
-void ReadBoolean(Registry& registry, RegKey key, const char* name, bool& variable) {
-  if (ValueExists(registry, key, name)) variable = ReadDword(registry, key, name) != 0;
+// Reads one setting, brought into its stored range; returns a notice when the store holds the
+// value in a form it cannot read.
+std::string ReadSetting(Registry& registry, RegKey key, const SettingRow& row) {
+  if (!ValueExists(registry, key, row.Name)) return UnreadableNotice(registry, key, row);
+  std::int32_t number = ReadDword(registry, key, row.Name);
+  if (row.Stored) number = row.Stored->Nearest(number);
+  SetFromStoredNumber(row, CurrentSettings, number);
+  return {};
+}
+
+void AddLine(std::string& lines, const std::string& line) {
+  if (line.empty()) return;
+  if (!lines.empty()) lines += "\n";
+  lines += line;
 }
 
 void WriteInteger(Registry& registry, RegKey key, const char* name, std::int32_t value) {
@@ -115,28 +118,6 @@ void WriteInteger(Registry& registry, RegKey key, const char* name, std::int32_t
   }
 }
 
-// Values stored by other means than the dialog are used as stored, except those the world
-// cannot live with. The bubble quantity makes one particle in 11 - DymCoKtory requests, so it
-// needs 0..10: a negative one means no bubbles, one above 10 every request. A caterpillar gets
-// 20 + Random(MaxDlWezy - 20) segments, so the length bound needs at least 21 to draw from, and
-// a huge one would build caterpillars of millions of segments.
-// The counts of creatures are bounded too: the world makes more while there are fewer than
-// asked, so a huge count grows the world, and the cost of every tick and frame, without end. A
-// negative count asks for none.
-void MendLoadedSettings() {
-  DymCoKtory = std::clamp(DymCoKtory, 0, 10);
-  MaxDlWezy = std::clamp(MaxDlWezy, ShortestLoadedMaxDlWezy, LongestLoadedMaxDlWezy);
-  MaxWezy = std::clamp(MaxWezy, 0, MostLoadedMaxWezy);
-  MaxRobakow = std::clamp(MaxRobakow, 0, MostLoadedMaxRobakow);
-}
-
-// Only the two arrangements there are; any other number is the default.
-void ReadMonitors(Registry& registry, RegKey key) {
-  std::int32_t stored = 0;
-  ReadInteger(registry, key, "Monitors", stored);
-  Monitors = stored == 1 ? MonitorsSetting::Span : MonitorsSetting::Each;
-}
-
 }  // namespace
 
 std::string LoadSettings(Registry& registry) {
@@ -144,31 +125,17 @@ std::string LoadSettings(Registry& registry) {
   RegKey key = 0;
   const bool opened = registry.CreateKey(SettingsKeyPath, RegAccess::Full, key);
   const std::string problem = registry.ReadProblem();
-  const std::string notice = problem.empty() ? "" : problem + "; using the default settings.";
+  std::string notice = problem.empty() ? "" : problem + "; using the default settings.";
   if (!opened) return notice;
-  {
-    KeyCloser closer(registry, key);
-    ReadInteger(registry, key, "Jasnosc", Jasnosc);
-    ReadBoolean(registry, key, "Kolizje", Kolizje);
-    ReadBoolean(registry, key, "Swiatla", Swiatla);
-    ReadInteger(registry, key, "MaxWezy", MaxWezy);
-    ReadInteger(registry, key, "MaxRobakow", MaxRobakow);
-    ReadInteger(registry, key, "MaxDlWezy", MaxDlWezy);
-    ReadInteger(registry, key, "DymCoKtory", DymCoKtory);
-    ReadMonitors(registry, key);
-  }
-  MendLoadedSettings();
+  KeyCloser closer(registry, key);
+  for (const SettingRow& row : SettingRows) AddLine(notice, ReadSetting(registry, key, row));
   return notice;
 }
 
-void SaveSettings(Registry& registry, const SettingsDialogValues& values) {
-  Jasnosc = values.Jasnosc;
-  MaxWezy = values.MaxWezy;
-  MaxRobakow = values.MaxRobakow;
-  MaxDlWezy = values.MaxDlWezy;
-  DymCoKtory = values.DymCoKtory;
-  Kolizje = values.Kolizje;
-  Swiatla = values.Swiatla;
+void SaveSettings(Registry& registry, const Settings& values) {
+  for (const SettingRow& row : SettingRows) {
+    if (row.Dialog) SetFromStoredNumber(row, CurrentSettings, StoredNumber(row, values));
+  }
 
   RegKey key = 0;
   if (registry.OpenKey(SettingsKeyPath, RegAccess::Read, key)) {
@@ -188,12 +155,8 @@ void SaveSettings(Registry& registry, const SettingsDialogValues& values) {
 
   if (!registry.CreateKey(SettingsKeyPath, RegAccess::Full, key)) return;
   KeyCloser closer(registry, key);
-  WriteInteger(registry, key, "Jasnosc", Jasnosc);
-  WriteInteger(registry, key, "Kolizje", Kolizje ? 1 : 0);
-  WriteInteger(registry, key, "Swiatla", Swiatla ? 1 : 0);
-  WriteInteger(registry, key, "MaxWezy", MaxWezy);
-  WriteInteger(registry, key, "MaxRobakow", MaxRobakow);
-  WriteInteger(registry, key, "MaxDlWezy", MaxDlWezy);
-  WriteInteger(registry, key, "DymCoKtory", DymCoKtory);
-  // Monitors is not the dialog's: a Save leaves the stored value as it stands.
+  // A setting the dialog does not hold (Monitors) is left as it stands.
+  for (const SettingRow& row : SettingRows) {
+    if (row.Dialog) WriteInteger(registry, key, row.Name, StoredNumber(row, CurrentSettings));
+  }
 }

@@ -52,7 +52,7 @@ TWaz::TWaz() {
   c.z = static_cast<float>(RandExt() / 2);
   c.w = 0;
 
-  const std::int32_t n = RandInt(MaxDlWezy - 20) + 20;
+  const std::int32_t n = RandInt(CurrentSettings.MaxDlWezy - 20) + 20;
   Segments.resize(n);
 
   TBodyPlan plan;
@@ -97,6 +97,7 @@ TWaz::TWaz() {
 }
 
 void MaybeSpawnCaterpillar() {
-  if (static_cast<std::int32_t>(World.CaterpillarList.size()) < MaxWezy && RandInt(150) == 0)
+  if (static_cast<std::int32_t>(World.CaterpillarList.size()) < CurrentSettings.MaxWezy &&
+      RandInt(150) == 0)
     World.CaterpillarList.push_back(std::make_unique<TWaz>());
 }

@@ -23,6 +23,6 @@ void UpdateCaterpillars() {
 void UpdateCaterpillar(TWaz& c) {
   if (c.DyingCounter == 0) UpdateBehaviour(c);
   UpdateBody(c);
-  if (Kolizje) CollideCaterpillars(c);
+  if (CurrentSettings.Kolizje) CollideCaterpillars(c);
   AgeAndDie(c);
 }

@@ -226,7 +226,8 @@ void UpdateJellyfish(TRobak& j) {
 }
 
 void UpdateJellyfishes() {
-  if (static_cast<std::int32_t>(World.JellyfishList.size()) < MaxRobakow && RandInt(30) == 0)
+  if (static_cast<std::int32_t>(World.JellyfishList.size()) < CurrentSettings.MaxRobakow &&
+      RandInt(30) == 0)
     World.JellyfishList.push_back(std::make_unique<TRobak>());
 
   std::size_t i = 0;

@@ -7,7 +7,7 @@
 void EmitParticle(const TVector4f& colour, TParticleKind kind, double x, double y, double z,
                   double size) {
   // One request in 11 - N makes a particle. Loading the settings keeps N within 0..10.
-  const std::int32_t n = DymCoKtory;
+  const std::int32_t n = CurrentSettings.DymCoKtory;
   if (n == 0) return;
   ++World.ParticleEmitCounter;
   if (World.ParticleEmitCounter % (11 - n) != 0) return;

@@ -23,9 +23,9 @@ void ChooseDarkGoal() {
   double r = RandExt() * 0.05;
   double g = RandExt() * 0.1;
   double b = RandExt() * 0.2;
-  r *= Jasnosc;
-  g *= Jasnosc;
-  b *= Jasnosc;
+  r *= CurrentSettings.Jasnosc;
+  g *= CurrentSettings.Jasnosc;
+  b *= CurrentSettings.Jasnosc;
   if (r > 1) r = 1;
   if (g > 1) g = 1;
   if (b > 1) b = 1;

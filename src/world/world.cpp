@@ -70,7 +70,7 @@ void WorldTick() {
   CountUp(World.FrameCounter);
   UpdateCaterpillars();
   UpdateJellyfishes();
-  if (Swiatla) UpdateLightShafts();
+  if (CurrentSettings.Swiatla) UpdateLightShafts();
   UpdateParticles();
 
   // Now and then an ambient bubble rises from a random point of the floor. The draw order

@@ -75,26 +75,37 @@ press_keys "$DIALOG" Escape
 expect_end 5 "Escape after a failed save did not close the dialog"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a failed save"
 
-# A file that is not a registry export: the dialog shows the defaults, standard error says why,
-# and Save asks first; Escape there keeps the file and the dialog, Enter replaces the file.
-rm -rf "$XDG_CONFIG_HOME"
-mkdir -p "$(dirname "$SETTINGS")"
-printf 'notes, not settings\n' >"$SETTINGS"
-cp "$SETTINGS" "$WORK/stored"
-open_dialog
-[ "$(cat "$WORK/stderr")" = "benthorix: The settings file $SETTINGS is not a registry export; using the default settings." ] ||
-  fail "the unreadable file was not reported in one line"
-press_keys "$DIALOG" Tab Return
-question=$(find_window Benthorix) || fail "Save did not ask before replacing the file"
-press_keys "$question" Escape
-sleep 0.3
-expect_running "declining the replacement closed the dialog"
-cmp -s "$SETTINGS" "$WORK/stored" || fail "declining the replacement still changed the file"
-press_keys "$DIALOG" Tab Return
-question=$(find_window Benthorix) || fail "the second Save did not ask"
-press_keys "$question" Return
-expect_end 5 "Save did not close the dialog after the replacement"
-[ "$(setting MaxRobakow)" = dword:0000001e ] || fail "the replacing Save did not write the defaults"
+# A file that is not a registry export, and one too large to be read: the dialog shows the
+# defaults, standard error says why, and Save asks first; Escape there keeps the file and the
+# dialog, Enter replaces the whole file.
+for unread in "not a registry export" "too large"; do
+  rm -rf "$XDG_CONFIG_HOME"
+  mkdir -p "$(dirname "$SETTINGS")"
+  if [ "$unread" = "too large" ]; then
+    { printf 'Windows Registry Editor Version 5.00\n\n'
+      printf '[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\n"MaxRobakow"=dword:00000005\n'
+      head -c 1100000 /dev/zero | tr '\0' ';'; printf '\n'; } >"$SETTINGS"
+    said="benthorix: The settings file $SETTINGS is $(stat -c %s "$SETTINGS") bytes long, over the 1 MiB a settings file may be; using the default settings."
+  else
+    printf 'notes, not settings\n' >"$SETTINGS"
+    said="benthorix: The settings file $SETTINGS is not a registry export; using the default settings."
+  fi
+  cp "$SETTINGS" "$WORK/stored"
+  open_dialog
+  [ "$(cat "$WORK/stderr")" = "$said" ] || fail "the unreadable file ($unread) was not reported in one line"
+  press_keys "$DIALOG" Tab Return
+  question=$(find_window Benthorix) || fail "Save did not ask before replacing the file ($unread)"
+  press_keys "$question" Escape
+  sleep 0.3
+  expect_running "declining the replacement closed the dialog ($unread)"
+  cmp -s "$SETTINGS" "$WORK/stored" || fail "declining the replacement still changed the file ($unread)"
+  press_keys "$DIALOG" Tab Return
+  question=$(find_window Benthorix) || fail "the second Save did not ask ($unread)"
+  press_keys "$question" Return
+  expect_end 5 "Save did not close the dialog after the replacement ($unread)"
+  [ "$(setting MaxRobakow)" = dword:0000001e ] || fail "the replacing Save did not write the defaults ($unread)"
+  ! grep -q 'notes\|;;' "$SETTINGS" || fail "the replacing Save kept what it could not read ($unread)"
+done
 
 # The credit link, with a stand-in xdg-open that records its arguments.
 mkdir -p "$WORK/bin" "$WORK/nothing"

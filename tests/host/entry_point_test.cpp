@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "host/message_box.h"
-#include "settings/reg_file_registry.h"
+#include "platform/posix/reg_file_registry.h"
 #include "settings/settings.h"
 
 namespace {
@@ -30,7 +30,8 @@ struct Seen {
 Seen Last;
 
 void Record(const std::string& runner, const std::string& handle, bool fps) {
-  Last = {runner, handle, fps, Jasnosc, MaxRobakow, Swiatla, Monitors};
+  Last = {runner, handle, fps, CurrentSettings.Jasnosc, CurrentSettings.MaxRobakow,
+          CurrentSettings.Swiatla, CurrentSettings.Monitors};
 }
 int FullScreen() { Record("full screen", "", false); return 0; }
 int Preview(const std::string& handle) { Record("preview", handle, false); return 0; }
@@ -192,6 +193,39 @@ TEST_F(EntryFlow, UnderXScreenSaverTheCommandLineIsTheWholeTruth) {
   Store("\"Jasnosc\"=\"ab\"");
   EXPECT_EQ(Run({"--root"}), 0);
   EXPECT_EQ(Last.Runner, "root");
+}
+
+// What the store could not read is said in one line each on standard error, and the program
+// runs on with the defaults in its place, leaving the file as it was.
+TEST_F(EntryFlow, WhatTheStoreCannotReadIsOneLineOnStandardError) {
+  struct Case {
+    const char* Name;
+    std::string Contents;
+    std::string Said;
+  };
+  const std::string path = File.string();
+  const Case cases[] = {
+      {"unreadable value", "",
+       "benthorix: Brightness (\"Jasnosc\" in " + path +
+           ") cannot be read from \"Jasnosc\"=dword:zz; using its default, 1.\n"},
+      {"too large", std::string(2 * 1024 * 1024, ';'),
+       "benthorix: The settings file " + path +
+           " is 2097152 bytes long, over the 1 MiB a settings file may be; using the default "
+           "settings.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Store("\"Jasnosc\"=dword:zz\n\"MaxRobakow\"=dword:00000009");
+    if (!c.Contents.empty()) std::ofstream(File, std::ios::binary) << c.Contents;
+    const std::string before = Stored();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"/S"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Said);
+    EXPECT_EQ(Last.Runner, "full screen");
+    EXPECT_EQ(Last.Jasnosc, 1);
+    EXPECT_EQ(Last.MaxRobakow, c.Contents.empty() ? 9 : 30);
+    EXPECT_EQ(Stored(), before);
+  }
 }
 
 int ReportAndFail(const HackOptions&) {

@@ -26,26 +26,26 @@ struct AcceptedCase {
 
 TEST(XScreenSaverOptions, ModesSettingsAndSpellings) {
   SettingsOverrides everything;
-  everything.Jasnosc = 10;
-  everything.Kolizje = false;
-  everything.Swiatla = true;
-  everything.MaxWezy = 0;
-  everything.MaxDlWezy = 22;
-  everything.MaxRobakow = 100;
-  everything.DymCoKtory = 0;
+  everything.Give("Jasnosc", 10);
+  everything.Give("Kolizje", 0);
+  everything.Give("Swiatla", 1);
+  everything.Give("MaxWezy", 0);
+  everything.Give("MaxDlWezy", 22);
+  everything.Give("MaxRobakow", 100);
+  everything.Give("DymCoKtory", 0);
   SettingsOverrides lastBrightness;
-  lastBrightness.Jasnosc = 4;
+  lastBrightness.Give("Jasnosc", 4);
   SettingsOverrides collisionsOff;
-  collisionsOff.Kolizje = false;
+  collisionsOff.Give("Kolizje", 0);
   SettingsOverrides span;
-  span.Monitors = MonitorsSetting::Span;
+  span.Give("Monitors", 1);
   SettingsOverrides eachAndBrightness;
-  eachAndBrightness.Monitors = MonitorsSetting::Each;
-  eachAndBrightness.Jasnosc = 2;
+  eachAndBrightness.Give("Monitors", 0);
+  eachAndBrightness.Give("Jasnosc", 2);
   SettingsOverrides signedAndPadded;
-  signedAndPadded.DymCoKtory = 7;
-  signedAndPadded.MaxDlWezy = 300;
-  signedAndPadded.Swiatla = false;
+  signedAndPadded.Give("DymCoKtory", 7);
+  signedAndPadded.Give("MaxDlWezy", 300);
+  signedAndPadded.Give("Swiatla", 0);
 
   const AcceptedCase cases[] = {
       {{"-root"}, RunMode::Root, "", false, {}},

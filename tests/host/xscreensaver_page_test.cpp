@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "host/command_line.h"
-#include "settings/settings_dialog.h"
+#include "settings/settings_table.h"
 
 namespace {
 
@@ -69,16 +69,13 @@ std::string WithValue(const Element& number, std::int64_t value) {
 }
 
 // The one override a parsed line holds, as a number (a switch as 0 or 1), and the setting's
-// default as the dialog starts from it.
+// default.
 std::pair<std::int64_t, std::int64_t> OverrideAndDefault(const SettingsOverrides& o) {
-  const SettingsDialogValues d;
-  if (o.Jasnosc) return {*o.Jasnosc, d.Jasnosc};
-  if (o.Kolizje) return {*o.Kolizje, d.Kolizje};
-  if (o.Swiatla) return {*o.Swiatla, d.Swiatla};
-  if (o.MaxWezy) return {*o.MaxWezy, d.MaxWezy};
-  if (o.MaxRobakow) return {*o.MaxRobakow, d.MaxRobakow};
-  if (o.MaxDlWezy) return {*o.MaxDlWezy, d.MaxDlWezy};
-  if (o.DymCoKtory) return {*o.DymCoKtory, d.DymCoKtory};
+  for (const SettingRow& setting : SettingRows) {
+    if (const std::optional<std::int32_t> number = o.Given(setting)) {
+      return {*number, StoredNumber(setting, Settings{})};
+    }
+  }
   ADD_FAILURE() << "no setting was overridden";
   return {-1, -2};
 }
@@ -183,6 +180,27 @@ TEST(XScreenSaverPage, LabelsArePlainEnglishWithWordsAtTheSliderEnds) {
     }
   }
   EXPECT_EQ(labels, expected);
+}
+
+// Every setting the dialog holds has its control on the page: a slider passing -name N for a
+// number, a check box passing -name or -no-name for a switch.
+TEST(XScreenSaverPage, HoldsEverySettingOfTheDialog) {
+  const std::vector<Element> page = ReadPage();
+  for (const SettingRow& setting : SettingRows) {
+    if (!setting.Dialog) continue;
+    const std::string name = setting.Option.Name;
+    const bool onPage = std::any_of(page.begin(), page.end(), [&](const Element& e) {
+      const auto has = [&e](const char* attribute, const std::string& value) {
+        return e.Attrs.contains(attribute) && e.Attrs.at(attribute) == value;
+      };
+      if (setting.Kind == SettingKind::Number) {
+        return e.Name == "number" && has("arg", "--" + name + " %");
+      }
+      return e.Name == "boolean" && (has("arg-set", "--" + name) ||
+                                     has("arg-unset", "--no-" + name));
+    });
+    EXPECT_TRUE(onPage) << setting.Name << " (-" << name << ") is not on the page";
+  }
 }
 
 // XScreenSaver draws GL hacks only when the page says so, and the preview starts populated

@@ -12,7 +12,6 @@
 
 #include "gl_fixture.h"
 #include "render/caterpillar_drawing.h"
-#include "render/display_lists.h"
 #include "render/frame_composition.h"
 #include "render/jellyfish_drawing.h"
 #include "render/light_shaft_drawing.h"
@@ -185,7 +184,9 @@ TEST_F(GlTest, InitGLSetsTheFixedState) {
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
   EXPECT_EQ(clear[0] + clear[1] + clear[2] + clear[3], 0.0f) << "the first frame clears to black";
 
-  const GLuint lists[] = {FloorList, SurfaceList, ConeList, BellList};
+  const TRendererObjects& objects = Renderer.Objects;
+  const GLuint lists[] = {objects.FloorList, objects.SurfaceList, objects.ConeList,
+                          objects.BellList};
   for (GLuint list : lists) EXPECT_TRUE(glIsList(list)) << "list " << list;
   ExpectCleanGl();
 }
@@ -250,7 +251,7 @@ TEST_P(TranslucentPassTest, RestoresEveryStateItChanges) {
   if (GetParam().Populate) GetParam().Populate();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
-  SetupFrame(ReadWorld());
+  SetupFrame(ReadWorld(), nullptr);
   // A current vertex no pass would leave, so that one it left would show.
   glNormal3f(0.125f, -0.25f, 0.5f);
   glTexCoord4f(0.375f, 0.625f, 0.5f, 2);
@@ -299,11 +300,11 @@ TEST_F(GlTest, VertexBatchHandsBackWhatDrawingTheShapesOneByOneLeaves) {
 
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  gluQuadricTexture(Quadric, GL_TRUE);
-  gluQuadricOrientation(Quadric, GLU_OUTSIDE);
+  gluQuadricTexture(Renderer.Objects.Quadric, GL_TRUE);
+  gluQuadricOrientation(Renderer.Objects.Quadric, GLU_OUTSIDE);
   for (const auto& [last, draw] :
-       {std::pair{&sphere, +[] { gluSphere(Quadric, 3, 9, 6); }},
-        std::pair{&cylinder, +[] { gluCylinder(Quadric, 2, 1, 9, 7, 3); }}}) {
+       {std::pair{&sphere, +[] { gluSphere(Renderer.Objects.Quadric, 3, 9, 6); }},
+        std::pair{&cylinder, +[] { gluCylinder(Renderer.Objects.Quadric, 2, 1, 9, 7, 3); }}}) {
     glNormal3f(7, 7, 7);
     glTexCoord2f(7, 7);
     draw();
@@ -340,7 +341,7 @@ TEST_F(GlTest, JellyfishPassLeavesBlendingOffAndTheMatrixStackBalanced) {
     World.JellyfishList.push_back(std::move(j));
   }
   glLoadIdentity();
-  SetupFrame(ReadWorld());
+  SetupFrame(ReadWorld(), nullptr);
   const GLint depth = GetInt(GL_MODELVIEW_STACK_DEPTH);
   DrawJellyfishes(ReadWorld().JellyfishList);
   EXPECT_EQ(CaptureClientArrays(), (TClientArrays{false, false, false, false}));

@@ -7,9 +7,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "gl_fixture.h"
+#include "render/render_state.h"
 
 namespace {
 
@@ -39,7 +43,53 @@ std::vector<GLint> Viewport() {
   return viewport;
 }
 
+// The GL names the running renderer holds: its ten texture names and its display lists.
+struct TRendererNames {
+  std::vector<GLuint> Textures;
+  std::vector<GLuint> Lists;
+};
+
+// The running renderer's names, each texture name bound once: a name generated but never bound
+// is no texture yet to glIsTexture, and would not count if it were left behind.
+TRendererNames BindEveryName() {
+  const TRendererObjects& objects = Renderer.Objects;
+  TRendererNames names{{std::begin(objects.TextureIds), std::end(objects.TextureIds)},
+                       {objects.FloorList, objects.SurfaceList, objects.ConeList,
+                        objects.BellList}};
+  for (GLuint name : names.Textures) glBindTexture(GL_TEXTURE_2D, name);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return names;
+}
+
+// How many distinct names of `a` and `b` together are textures, and how many display lists.
+std::pair<int, int> LiveNames(const TRendererNames& a, const TRendererNames& b) {
+  std::set<GLuint> textures(a.Textures.begin(), a.Textures.end());
+  textures.insert(b.Textures.begin(), b.Textures.end());
+  std::set<GLuint> lists(a.Lists.begin(), a.Lists.end());
+  lists.insert(b.Lists.begin(), b.Lists.end());
+  std::pair<int, int> live{0, 0};
+  for (GLuint name : textures) live.first += glIsTexture(name) == GL_TRUE;
+  for (GLuint name : lists) live.second += glIsList(name) == GL_TRUE;
+  return live;
+}
+
 }  // namespace
+
+// The context outlives many starts (every GL test and benchmark restarts the renderer on it):
+// a start over a running renderer deletes the names of the start before, and a stop deletes
+// every name its start made.
+TEST_F(GlTest, ARestartAndAStopLeaveNoTextureOrListBehind) {
+  StartWorld(19);
+  const TRendererNames first = BindEveryName();
+  ASSERT_EQ(LiveNames(first, first), (std::pair{10, 4}));
+  StartWorld(19);
+  const TRendererNames second = BindEveryName();
+  EXPECT_EQ(LiveNames(first, second), (std::pair{10, 4})) << "textures, lists after a restart";
+  StopRenderer();
+  EXPECT_EQ(LiveNames(first, second), (std::pair{0, 0})) << "textures, lists after the stop";
+  StopRenderer();  // again: nothing left to delete
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 
 // Nothing a run leaves behind (cached spine lists, textures, display lists of the first start)
 // may change what the next start with the same seed draws.

@@ -4,6 +4,7 @@
 
 #include "gl_fixture.h"
 #include "render/camera_basis.h"
+#include "render/render_state.h"
 #include "render/projection.h"
 #include "world/world.h"
 #include "world/world_instance.h"
@@ -29,21 +30,24 @@ TEST_P(ViewAxesTest, AreUnitPerpendicularAndFaceTheEye) {
   World.CameraLookAt = GetParam().LookAt;
   SetProjection(TestWidth, TestHeight);
   ApplyCamera(World.CameraEye, World.CameraLookAt);
+  const TCameraBasis& camera = Renderer.Camera;
+  const TVector3f& right = camera.ViewRight;
+  const TVector3f& up = camera.ViewUp;
 
-  EXPECT_NEAR(Dot(ViewRight, ViewRight), 1, 1e-5);
-  EXPECT_NEAR(Dot(ViewUp, ViewUp), 1, 1e-5);
-  EXPECT_NEAR(Dot(ViewRight, ViewUp), 0, 1e-5);
+  EXPECT_NEAR(Dot(right, right), 1, 1e-5);
+  EXPECT_NEAR(Dot(up, up), 1, 1e-5);
+  EXPECT_NEAR(Dot(right, up), 0, 1e-5);
 
-  const TVector3f cross{ViewRight.y * ViewUp.z - ViewRight.z * ViewUp.y,
-                        ViewRight.z * ViewUp.x - ViewRight.x * ViewUp.z,
-                        ViewRight.x * ViewUp.y - ViewRight.y * ViewUp.x};
+  const TVector3f cross{right.y * up.z - right.z * up.y,
+                        right.z * up.x - right.x * up.z,
+                        right.x * up.y - right.y * up.x};
   const TVector3f toEye{World.CameraEye.x - World.CameraLookAt.x, World.CameraEye.y - World.CameraLookAt.y,
                         World.CameraEye.z - World.CameraLookAt.z};
   EXPECT_NEAR(Dot(cross, toEye) / std::sqrt(Dot(toEye, toEye)), 1, 1e-5)
       << "right x up must point from the look-at point to the eye";
   // Right stays level: the camera never rolls.
-  EXPECT_NEAR(ViewRight.y, 0, 1e-6);
-  for (int i : {0, 4, 8}) EXPECT_EQ(ViewMatrix[i], (&ViewRight.x)[i / 4]);
+  EXPECT_NEAR(right.y, 0, 1e-6);
+  for (int i : {0, 4, 8}) EXPECT_EQ(camera.ViewMatrix[i], (&right.x)[i / 4]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "settings/settings_store.h"
-#include "settings_fixture.h"
+#include "settings_folder.h"
 
 namespace {
 
-const TrackBarBinding& Binding(std::string_view bar) {
-  for (const TrackBarBinding& binding : TrackBarBindings) {
-    if (bar == binding.Bar) return binding;
-  }
-  throw std::logic_error("no track bar " + std::string(bar));
+const SettingRow& Binding(std::string_view bar) {
+  const SettingRow* setting = SettingHeldBy(bar);
+  if (!setting) throw std::logic_error("no track bar " + std::string(bar));
+  return *setting;
 }
 
 TEST(SettingsDialog, StringTable) {
@@ -88,15 +88,36 @@ TEST(SettingsDialog, TablesAgreeWithEachOther) {
   }
   for (const char* name : DialogTabOrder) EXPECT_NE(FindDialogControl(name), nullptr) << name;
   EXPECT_STREQ(DialogTabOrder[0], CancelButton);
-  for (const TrackBarBinding& binding : TrackBarBindings) {
-    ASSERT_NE(FindDialogControl(binding.Bar), nullptr) << binding.Bar;
-    EXPECT_EQ(FindDialogControl(binding.Bar)->Kind, ControlKind::TrackBar) << binding.Bar;
-    ASSERT_NE(FindDialogControl(binding.ValueLabel), nullptr) << binding.ValueLabel;
-    EXPECT_EQ(FindDialogControl(binding.ValueLabel)->Kind, ControlKind::ValueLabel);
+}
+
+// Every setting the table puts in the dialog has its controls in the layout, of the kind its
+// setting needs, and in the tab order; every track bar and check box of the layout holds one.
+TEST(SettingsDialog, LayoutHoldsEverySettingOfTheTable) {
+  const auto inTabOrder = [](const char* name) {
+    return std::any_of(DialogTabOrder.begin(), DialogTabOrder.end(),
+                       [name](const char* entry) { return std::string_view(entry) == name; });
+  };
+  for (const SettingRow& setting : SettingRows) {
+    if (!setting.Dialog) continue;
+    SCOPED_TRACE(setting.Name);
+    const bool bar = setting.Kind == SettingKind::Number;
+    const DialogControl* control = FindDialogControl(setting.Dialog->Control);
+    ASSERT_NE(control, nullptr) << setting.Dialog->Control << " is not in the layout";
+    EXPECT_EQ(control->Kind, bar ? ControlKind::TrackBar : ControlKind::CheckBox);
+    EXPECT_TRUE(inTabOrder(setting.Dialog->Control));
+    if (bar) {
+      ASSERT_NE(setting.Dialog->ValueLabel, nullptr);
+      const DialogControl* label = FindDialogControl(setting.Dialog->ValueLabel);
+      ASSERT_NE(label, nullptr) << setting.Dialog->ValueLabel << " is not in the layout";
+      EXPECT_EQ(label->Kind, ControlKind::ValueLabel);
+    } else {
+      EXPECT_NE(control->TextId, 0) << "a check box says what it holds";
+    }
   }
-  for (const CheckBoxBinding& binding : CheckBoxBindings) {
-    ASSERT_NE(FindDialogControl(binding.Box), nullptr) << binding.Box;
-    EXPECT_EQ(FindDialogControl(binding.Box)->Kind, ControlKind::CheckBox) << binding.Box;
+  for (const DialogControl& control : DialogControls) {
+    if (control.Kind == ControlKind::TrackBar || control.Kind == ControlKind::CheckBox) {
+      EXPECT_NE(SettingHeldBy(control.Name), nullptr) << control.Name << " holds no setting";
+    }
   }
 }
 
@@ -106,7 +127,7 @@ TEST(SettingsDialog, TrackBarRanges) {
       {"trMaxDlWezy", 22, 300}, {"trDymCoKtory", 0, 10},
   };
   for (const auto& [bar, low, high] : ranges) {
-    const TrackBarBinding& binding = Binding(bar);
+    const SettingRow& binding = Binding(bar);
     EXPECT_EQ(ClampToTrackBar(binding, low - 1), low) << bar;
     EXPECT_EQ(ClampToTrackBar(binding, low), low) << bar;
     EXPECT_EQ(ClampToTrackBar(binding, high), high) << bar;
@@ -127,17 +148,11 @@ TEST(SettingsDialog, ValueLabels) {
 
 TEST(SettingsDialog, OpensWithStoredValuesLimitedToEachBar) {
   SetDefaultSettings();
-  EXPECT_EQ(DialogValuesFromSettings(), SettingsDialogValues{});
+  EXPECT_EQ(DialogValuesFromSettings(), Settings{});
 
-  Jasnosc = -3;
-  Kolizje = false;
-  Swiatla = false;
-  MaxWezy = 50;
-  MaxRobakow = 0;
-  MaxDlWezy = 5;
-  DymCoKtory = 40;
-  const SettingsDialogValues values = DialogValuesFromSettings();
-  EXPECT_EQ(values, (SettingsDialogValues{0, false, false, 10, 1, 22, 10}));
+  CurrentSettings = {-3, false, false, 50, 0, 5, 40, MonitorsSetting::Span};
+  const Settings values = DialogValuesFromSettings();
+  EXPECT_EQ(values, (Settings{0, false, false, 10, 1, 22, 10, MonitorsSetting::Span}));
   EXPECT_EQ(ValueLabelText(Binding("trMaxDlWezy"), values.MaxDlWezy), "22");
   EXPECT_EQ(ValueLabelText(Binding("trDymCoKtory"), values.DymCoKtory), "x 10");
 }
@@ -146,8 +161,8 @@ using SettingsDialogSave = SettingsFolder;
 
 TEST_F(SettingsDialogSave, WritesAllSevenInOrder) {
   SetDefaultSettings();
-  MaxDlWezy = 5;  // stored by other means: the dialog shows 22 and Save stores 22
-  SettingsDialogValues values = DialogValuesFromSettings();
+  CurrentSettings.MaxDlWezy = 5;  // stored by other means: the dialog shows 22 and Save stores 22
+  Settings values = DialogValuesFromSettings();
   values.Kolizje = false;
   values.DymCoKtory = 0;
 
@@ -160,9 +175,9 @@ TEST_F(SettingsDialogSave, WritesAllSevenInOrder) {
                                         "\"MaxRobakow\"=dword:0000001e\n"
                                         "\"MaxDlWezy\"=dword:00000016\n"
                                         "\"DymCoKtory\"=dword:00000000\n"));
-  EXPECT_EQ(MaxDlWezy, 22);
-  EXPECT_FALSE(Kolizje);
-  EXPECT_EQ(DymCoKtory, 0);
+  EXPECT_EQ(CurrentSettings.MaxDlWezy, 22);
+  EXPECT_FALSE(CurrentSettings.Kolizje);
+  EXPECT_EQ(CurrentSettings.DymCoKtory, 0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class Caterpillars : public QuietWorldTest {
  protected:
   void SetUp() override {
     QuietWorldTest::SetUp();
-    Kolizje = false;
+    CurrentSettings.Kolizje = false;
   }
 };
 
@@ -23,7 +23,7 @@ double Speed(const TWazSegment& s) { return std::sqrt(s.VX * s.VX + s.VY * s.VY 
 }  // namespace
 
 TEST_F(Caterpillars, TwoHuntersOnePreyTheFirstEatsAndBothRoam) {
-  DymCoKtory = 10;
+  CurrentSettings.DymCoKtory = 10;
   TRobak& prey = AddJellyfish(0, 0, 0);
   TWaz& first = AddCaterpillar(10, 0, 0);
   TWaz& second = AddCaterpillar(15, 0, 0);
@@ -74,7 +74,7 @@ TEST_F(Caterpillars, DestroyingAPartnerSendsOnlyItsFollowersBackToRoaming) {
 }
 
 TEST_F(Caterpillars, FollowerNearItsPartnerBurstsAndGlows) {
-  DymCoKtory = 10;
+  CurrentSettings.DymCoKtory = 10;
   TWaz& a = AddCaterpillar(0, 0, 0);
   TWaz& b = AddCaterpillar(20, 0, 0);
   a.Mode = TCaterpillarMode::Following;
@@ -195,7 +195,7 @@ TEST_F(Caterpillars, DyingStartsAfterLifeRunsOut) {
 }
 
 TEST_F(Caterpillars, DyingFadesSwellsThenBurstsAndLeavesWithoutSkippingTheNext) {
-  DymCoKtory = 10;
+  CurrentSettings.DymCoKtory = 10;
   AddCaterpillar(-300, 0, 0);
   TWaz& dying = AddCaterpillar(0, 0, 0, 21, 4);
   TWaz& behind = AddCaterpillar(300, 0, 0);
@@ -222,7 +222,7 @@ TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
   ScopedScript scope(s);
   UpdateCaterpillars();
   EXPECT_TRUE(s.log.empty());
-  MaxWezy = 1;
+  CurrentSettings.MaxWezy = 1;
   s.Int(5);
   UpdateCaterpillars();
   EXPECT_EQ(DrawLog(s, 0, 1), "I150");
@@ -233,7 +233,7 @@ TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
 // second back to roaming before its own turn, so only one catch bursts; the jellyfish pass of the
 // same tick removes the eaten one.
 TEST_F(Caterpillars, TwoHuntersReachingOnePreyInOnePassMakeOneCatch) {
-  DymCoKtory = 10;
+  CurrentSettings.DymCoKtory = 10;
   TRobak& prey = AddJellyfish(0, 0, 0);
   TWaz& first = AddCaterpillar(10, 0, 0);
   TWaz& second = AddCaterpillar(-10, 0, 0);
@@ -308,7 +308,7 @@ TEST_F(Caterpillars, ChaseTurnsHeadingAndClimbEachByItsOwnStep) {
 // The burst: four bubbles a segment, in body order, each in the segment's own (faded) colour and
 // sized by its (swollen) radius, and ordinary bubbles rather than a flying-apart burst.
 TEST_F(Caterpillars, DeathBurstTakesEachSegmentsColourAndSize) {
-  DymCoKtory = 10;
+  CurrentSettings.DymCoKtory = 10;
   TWaz& c = AddCaterpillar(0, 0, 0, 21, 4);
   c.DyingCounter = 100;
   for (std::size_t i = 0; i < c.Segments.size(); ++i) {
@@ -367,7 +367,7 @@ std::string Where(const DistanceCase& c) {
 }  // namespace
 
 TEST_F(Caterpillars, CatchFollowBurstAndJawsChangeExactlyAtTheirDistances) {
-  DymCoKtory = 10;  // every bubble asked for is made
+  CurrentSettings.DymCoKtory = 10;  // every bubble asked for is made
   for (const DistanceCase& c : AroundTheBound(20, true)) {
     TRobak& prey = AddJellyfish(c.Dx, c.Dy, c.Dz);
     TWaz& hunter = AddCaterpillar(0, 0, 0);

@@ -12,7 +12,7 @@ class CaterpillarBody : public QuietWorldTest {
  protected:
   void SetUp() override {
     QuietWorldTest::SetUp();
-    Kolizje = false;
+    CurrentSettings.Kolizje = false;
   }
 };
 

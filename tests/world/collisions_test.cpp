@@ -124,7 +124,7 @@ TEST_F(Collisions, TouchingIsNotACollisionOverlappingIsPushedOut) {
 TEST_F(Collisions, SwitchedOffCaterpillarsPassThroughEachOther) {
   for (bool on : {false, true}) {
     ClearCreatures();
-    Kolizje = on;
+    CurrentSettings.Kolizje = on;
     TWaz& a = AddCaterpillar(0, 0, 0, 20, 5);
     TWaz& b = AddCaterpillar(3, 0, 0, 20, 5);
     UpdateCaterpillar(a);

@@ -9,7 +9,7 @@
 using Construction = WorldTest;
 
 TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
-  MaxDlWezy = 120;
+  CurrentSettings.MaxDlWezy = 120;
   TRandomScript s;
   s.Int(90).Int(100)                 // spawn angle, height
       .Ext(0.2).Ext(0.4).Ext(0.6)    // body colour
@@ -60,7 +60,7 @@ TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
 }
 
 TEST_F(Construction, CaterpillarWavesTaperToATipOfRadiusZero) {
-  MaxDlWezy = 22;
+  CurrentSettings.MaxDlWezy = 22;
   TRandomScript s;
   s.Int(0).Int(0).Ext(0).Ext(0).Ext(0)
       .Int(1)                        // 21 segments
@@ -93,7 +93,7 @@ TEST_F(Construction, CaterpillarWavesTaperToATipOfRadiusZero) {
 TEST_F(Construction, CaterpillarLengthStaysValidForAnyStoredLength) {
   // 22 is the smallest length the dialog offers; smaller stored values must still give a body.
   for (std::int32_t maxLength : {22, 21, 20, 5, -3}) {
-    MaxDlWezy = maxLength;
+    CurrentSettings.MaxDlWezy = maxLength;
     for (int k = 0; k < 20; ++k) {
       TWaz c;
       EXPECT_GE(c.Segments.size(), 20u) << maxLength;
@@ -214,7 +214,7 @@ TEST_F(Construction, CameraGoals) {
 }
 
 TEST_F(Construction, EmittedParticle) {
-  DymCoKtory = 10;
+  CurrentSettings.DymCoKtory = 10;
   TRandomScript s;
   s.Ext(0.5).Ext(1.0).Ext(0.0).Ext(0.5)   // size 0.7*s, x +0.05*s, y -0.05*s, z
       .Ext(1.0).Ext(0.0).Ext(0.5)         // velocity (0.1, -0.1, 0) times s for a burst

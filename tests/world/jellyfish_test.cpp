@@ -102,10 +102,10 @@ TEST_F(Jellyfish, EatenNeighboursLeaveInOnePassAndTheNextIsStillUpdated) {
 }
 
 TEST_F(Jellyfish, PassSpawnsUpToTheLimit) {
-  MaxRobakow = 3;
+  CurrentSettings.MaxRobakow = 3;
   for (int t = 0; t < 2000; ++t) UpdateJellyfishes();
   EXPECT_EQ(World.JellyfishList.size(), 3u);
-  MaxRobakow = 0;
+  CurrentSettings.MaxRobakow = 0;
   ClearCreatures();
   TRandomScript s;
   ScopedScript scope(s);

@@ -8,7 +8,7 @@
 using LightShafts_ = WorldTest;
 
 TEST_F(LightShafts_, SwitchedOffTheyStayDarkForTheWholeRun) {
-  Swiatla = false;
+  CurrentSettings.Swiatla = false;
   Tick(3000);
   for (const TLightShaft& l : World.LightShafts) {
     EXPECT_EQ(l.Colour.x + l.Colour.y + l.Colour.z + l.Colour.w, 0);

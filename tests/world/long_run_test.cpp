@@ -17,14 +17,14 @@ bool Finite(const TVector4f& v) {
 }
 
 void CheckCaterpillars() {
-  ASSERT_LE(World.CaterpillarList.size(), static_cast<std::size_t>(MaxWezy));
+  ASSERT_LE(World.CaterpillarList.size(), static_cast<std::size_t>(CurrentSettings.MaxWezy));
   std::set<const TWaz*> alive;
   for (auto& c : World.CaterpillarList) alive.insert(c.get());
   std::set<const TRobak*> jellyfish;
   for (auto& j : World.JellyfishList) jellyfish.insert(j.get());
   for (auto& c : World.CaterpillarList) {
     ASSERT_GE(c->Segments.size(), 20u);
-    ASSERT_LE(c->Segments.size(), static_cast<std::size_t>(MaxDlWezy - 1));
+    ASSERT_LE(c->Segments.size(), static_cast<std::size_t>(CurrentSettings.MaxDlWezy - 1));
     ASSERT_LE(c->Mode, TCaterpillarMode::Hunting);
     if (c->Mode == TCaterpillarMode::Following) {
       ASSERT_TRUE(alive.count(c->Partner));
@@ -54,7 +54,7 @@ void CheckCaterpillars() {
 }
 
 void CheckJellyfish() {
-  ASSERT_LE(World.JellyfishList.size(), static_cast<std::size_t>(MaxRobakow));
+  ASSERT_LE(World.JellyfishList.size(), static_cast<std::size_t>(CurrentSettings.MaxRobakow));
   for (auto& j : World.JellyfishList) {
     ASSERT_FALSE(j->Eaten);  // the pass removes the eaten
     ASSERT_LE(j->Kind, TJellyfishKind::Bell);

@@ -20,18 +20,18 @@ TEST_F(Particles, QuantitySettingThinsRequests) {
   for (const Case& c : cases) {
     World.ParticleList.clear();
     World.ParticleEmitCounter = 0;
-    DymCoKtory = c.quantity;
+    CurrentSettings.DymCoKtory = c.quantity;
     Request(c.requests);
     EXPECT_EQ(World.ParticleList.size(), c.made) << c.quantity << " x " << c.requests;
   }
-  DymCoKtory = 0;
+  CurrentSettings.DymCoKtory = 0;
   World.ParticleEmitCounter = 4;
   Request(3);
   EXPECT_EQ(World.ParticleEmitCounter, 4);  // no particles: the counter does not move
 }
 
 TEST_F(Particles, RiseUntilTwoUnitsPerTickAndLeaveAboveTheSurface) {
-  DymCoKtory = 10;
+  CurrentSettings.DymCoKtory = 10;
   Request(1);
   TParticle& p = World.ParticleList[0];
   p.VY = 1.995;
@@ -50,7 +50,7 @@ TEST_F(Particles, RiseUntilTwoUnitsPerTickAndLeaveAboveTheSurface) {
 }
 
 TEST_F(Particles, NeighboursLeavingTogetherDoNotSkipTheNext) {
-  DymCoKtory = 10;
+  CurrentSettings.DymCoKtory = 10;
   Request(4);
   World.ParticleList[1].Y = World.ParticleList[2].Y = World.WorldHalfY + 10;
   World.ParticleList[3].Y = 0;

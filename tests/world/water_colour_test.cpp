@@ -14,7 +14,7 @@ TEST_F(WaterColourDrift, BrightnessScalesOnlyTheDarkGoals) {
                         {10, 0.5, 0.25f, 0.5f, 1.0f},
                         {10, 0.9, 0.45f, 0.9f, 1.0f}};
   for (const Case& c : cases) {
-    Jasnosc = c.brightness;
+    CurrentSettings.Jasnosc = c.brightness;
     World.WaterColourTimer = 0;
     TRandomScript s;
     s.Int(0).Ext(c.draw).Ext(c.draw).Ext(c.draw).Int(10);
@@ -29,7 +29,7 @@ TEST_F(WaterColourDrift, BrightnessScalesOnlyTheDarkGoals) {
 }
 
 TEST_F(WaterColourDrift, BrightGoalsHaveUnitLengthAndTheWaterEasesTowardThem) {
-  Jasnosc = 0;
+  CurrentSettings.Jasnosc = 0;
   World.WaterColourTimer = 0;
   World.WaterColour = TVector4f{0, 0, 0, 0};
   TRandomScript s;

@@ -15,8 +15,8 @@ void WorldTest::TearDown() {
 
 void QuietWorldTest::SetUp() {
   WorldTest::SetUp();
-  MaxWezy = 0;
-  MaxRobakow = 0;
+  CurrentSettings.MaxWezy = 0;
+  CurrentSettings.MaxRobakow = 0;
 }
 
 void WorldTest::Tick(int ticks) {

@@ -40,8 +40,8 @@ TEST_F(WorldTickOrder, PassesDrawInTheirOrderAndTheAmbientBubbleRisesFromTheFloo
                                     << (k.lights ? "" : ", lights off"));
     ClearCreatures();
     World.FrameCounter = 0;
-    Swiatla = k.lights;
-    DymCoKtory = 10;  // every request is a bubble
+    CurrentSettings.Swiatla = k.lights;
+    CurrentSettings.DymCoKtory = 10;  // every request is a bubble
     for (TLightShaft& l : World.LightShafts) l.State = TShaftState::FadingOut, l.Fade = 0;
     // A hunter far from its prey, a spindle, a bubble in mid-water; the camera's timer runs out
     // this tick and the water chooses a new colour.

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "settings/settings.h"
-#include "settings/settings_store.h"
+#include "settings/settings_table.h"
 
 namespace {
 
@@ -12,31 +12,13 @@ constexpr int MaxSide = 8192;
 constexpr int TicksPerSecond = 60;
 constexpr int MaxFrames = 1000000;
 
-struct SettingRange {
-  const char* Name;
-  std::int32_t Min, Max;
-  void (*Set)(std::int32_t);
-};
-
-// The ranges a settings file's values are brought into, so that every world a stored value can
-// ask for can be drawn and measured; the world relies on them (a caterpillar needs at least 20
-// segments, the bubble rule at most 10, and the counts of creatures a bound).
-const SettingRange SettingRanges[] = {
-    {"Jasnosc", 0, 10, [](std::int32_t v) { Jasnosc = v; }},
-    {"Kolizje", 0, 1, [](std::int32_t v) { Kolizje = v != 0; }},
-    {"Swiatla", 0, 1, [](std::int32_t v) { Swiatla = v != 0; }},
-    {"MaxWezy", 0, MostLoadedMaxWezy, [](std::int32_t v) { MaxWezy = v; }},
-    {"MaxRobakow", 0, MostLoadedMaxRobakow, [](std::int32_t v) { MaxRobakow = v; }},
-    {"MaxDlWezy", ShortestLoadedMaxDlWezy, LongestLoadedMaxDlWezy,
-     [](std::int32_t v) { MaxDlWezy = v; }},
-    {"DymCoKtory", 0, 10, [](std::int32_t v) { DymCoKtory = v; }},
-};
-
-const SettingRange* FindSetting(const std::string& name) {
-  for (const SettingRange& s : SettingRanges) {
-    if (name == s.Name) return &s;
-  }
-  return nullptr;
+// The settings the dialog holds, within the range a settings file's values are brought into,
+// so that every world a stored value can ask for can be drawn and measured; the world relies on
+// them (a caterpillar needs at least 20 segments, the bubble rule at most 10, and the counts of
+// creatures a bound).
+const SettingRow* FindShotSetting(const std::string& name) {
+  const SettingRow* setting = FindSetting(name);
+  return setting && setting->Dialog ? setting : nullptr;
 }
 
 template <typename T>
@@ -61,10 +43,9 @@ bool ParseSet(const std::string& text, ShotOptions& options, std::string& error)
   }
   const std::string name = text.substr(0, eq);
   const std::string valueText = text.substr(eq + 1);
-  const SettingRange* setting = FindSetting(name);
+  const SettingRow* setting = FindShotSetting(name);
   if (!setting) {
-    error = "unknown setting '" + name +
-            "' (known: Jasnosc, Kolizje, Swiatla, MaxWezy, MaxRobakow, MaxDlWezy, DymCoKtory)";
+    error = "unknown setting '" + name + "' (known: " + DialogSettingNames() + ")";
     return false;
   }
   std::int32_t value = 0;
@@ -76,9 +57,10 @@ bool ParseSet(const std::string& text, ShotOptions& options, std::string& error)
     error = "setting " + name + " needs a whole number, got '" + valueText + "'";
     return false;
   }
-  if (value < setting->Min || value > setting->Max) {
-    error = "setting " + name + " must lie in " + std::to_string(setting->Min) + ".." +
-            std::to_string(setting->Max) + ", got " + std::to_string(value);
+  const SettingRange range = StoredNumbers(*setting);
+  if (!range.Holds(value)) {
+    error = "setting " + name + " must lie in " + std::to_string(range.Least) + ".." +
+            std::to_string(range.Most) + ", got " + std::to_string(value);
     return false;
   }
   options.Settings.emplace_back(name, value);
@@ -267,15 +249,15 @@ bool ParseShotOptions(const std::vector<std::string>& args, ShotOptions& options
 }
 
 bool ApplySetting(const std::string& name, std::int32_t value, std::string& error) {
-  const SettingRange* setting = FindSetting(name);
+  const SettingRow* setting = FindShotSetting(name);
   if (!setting) {
     error = "unknown setting '" + name + "'";
     return false;
   }
-  if (value < setting->Min || value > setting->Max) {
+  if (!StoredNumbers(*setting).Holds(value)) {
     error = "setting " + name + " out of range";
     return false;
   }
-  setting->Set(value);
+  SetFromStoredNumber(*setting, CurrentSettings, value);
   return true;
 }

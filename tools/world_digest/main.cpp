@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "settings/settings.h"
-#include "settings/settings_dialog.h"
+#include "settings/settings_table.h"
 #include "world/world_digest.h"
 #include "world/world.h"
 
@@ -27,42 +27,25 @@ bool ParseNumber(std::string_view text, T& value) {
   return !text.empty() && ec == std::errc() && ptr == end;
 }
 
-struct NamedSetting {
-  const char* Name;
-  const char* Control;  // the dialog control that bounds it
-  void (*Set)(std::int32_t);
-};
-
-const NamedSetting NamedSettings[] = {
-    {"Jasnosc", "trJasnosc", [](std::int32_t v) { Jasnosc = v; }},
-    {"Kolizje", "chKolizje", [](std::int32_t v) { Kolizje = v != 0; }},
-    {"Swiatla", "chSwiatla", [](std::int32_t v) { Swiatla = v != 0; }},
-    {"MaxWezy", "trMaxWezy", [](std::int32_t v) { MaxWezy = v; }},
-    {"MaxRobakow", "trMaxRobakow", [](std::int32_t v) { MaxRobakow = v; }},
-    {"MaxDlWezy", "trMaxDlWezy", [](std::int32_t v) { MaxDlWezy = v; }},
-    {"DymCoKtory", "trDymCoKtory", [](std::int32_t v) { DymCoKtory = v; }},
-};
-
-// Applies "Name=Value" within the settings dialog's range; false with `error` set otherwise.
+// Applies "Name=Value", a setting the dialog holds, within the dialog's range; false with
+// `error` set otherwise.
 bool ApplyNamedSetting(std::string_view text, std::string& error) {
   const std::size_t eq = text.find('=');
-  const std::string_view name = text.substr(0, eq);
-  for (const NamedSetting& s : NamedSettings) {
-    if (eq == std::string_view::npos || name != s.Name) continue;
-    const DialogControl* control = FindDialogControl(s.Control);
-    const bool checkBox = control->Kind == ControlKind::CheckBox;
-    const std::int32_t min = checkBox ? 0 : control->Min, max = checkBox ? 1 : control->Max;
-    std::int32_t value = 0;
-    if (!ParseNumber(text.substr(eq + 1), value) || value < min || value > max) {
-      error = std::string(name) + " takes a whole number in " + std::to_string(min) + ".." +
-              std::to_string(max);
-      return false;
-    }
-    s.Set(value);
-    return true;
+  const SettingRow* setting =
+      eq == std::string_view::npos ? nullptr : FindSetting(text.substr(0, eq));
+  if (!setting || !setting->Dialog) {
+    error = "expected Name=Value with one of the seven settings, got '" + std::string(text) + "'";
+    return false;
   }
-  error = "expected Name=Value with one of the seven settings, got '" + std::string(text) + "'";
-  return false;
+  const SettingRange range = setting->Dialog->Range;
+  std::int32_t value = 0;
+  if (!ParseNumber(text.substr(eq + 1), value) || !range.Holds(value)) {
+    error = std::string(setting->Name) + " takes a whole number in " +
+            std::to_string(range.Least) + ".." + std::to_string(range.Most);
+    return false;
+  }
+  SetFromStoredNumber(*setting, CurrentSettings, value);
+  return true;
 }
 
 }  // namespace

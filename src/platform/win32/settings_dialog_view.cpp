@@ -187,8 +187,9 @@ void MakeControl(TCfgFrm& form, const DialogControl& control, bool tabStop) {
       GetModuleHandleA(nullptr), nullptr);
   form.Controls[static_cast<std::size_t>(&control - DialogControls.data())] = window;
   if (control.Kind == ControlKind::TrackBar) {
-    SendMessageA(window, TBM_SETRANGEMIN, FALSE, control.Min);
-    SendMessageA(window, TBM_SETRANGEMAX, FALSE, control.Max);
+    const SettingRange range = TrackBarRange(control);
+    SendMessageA(window, TBM_SETRANGEMIN, FALSE, range.Least);
+    SendMessageA(window, TBM_SETRANGEMAX, FALSE, range.Most);
     SendMessageA(window, TBM_SETLINESIZE, 0, TrackBarLineStep);
     SendMessageA(window, TBM_SETPAGESIZE, 0, TrackBarPageStep);
   }
@@ -212,23 +213,25 @@ std::int32_t Position(const TCfgFrm& form, const char* bar) {
   return static_cast<std::int32_t>(SendMessageA(Control(form, bar), TBM_GETPOS, 0, 0));
 }
 
-void TrackBarChange(const TCfgFrm& form, const TrackBarBinding& binding) {
-  const std::int32_t position = Position(form, binding.Bar);
+void TrackBarChange(const TCfgFrm& form, const SettingRow& setting) {
+  const std::int32_t position = Position(form, setting.Dialog->Control);
   // The bubble bar's "None" comes from the string table like every other text.
-  const std::string text = binding.ShowsNoneAtZero && position == 0
+  const std::string text = setting.Dialog->ShowsNoneAtZero && position == 0
                                ? StringResource(StrNone)
-                               : ValueLabelText(binding, position);
-  SetWindowTextA(Control(form, binding.ValueLabel), text.c_str());
-  PlaceControl(form, *FindDialogControl(binding.ValueLabel));
+                               : ValueLabelText(setting, position);
+  SetWindowTextA(Control(form, setting.Dialog->ValueLabel), text.c_str());
+  PlaceControl(form, *FindDialogControl(setting.Dialog->ValueLabel));
 }
 
-SettingsDialogValues ControlValues(const TCfgFrm& form) {
-  SettingsDialogValues values;
-  for (const TrackBarBinding& binding : TrackBarBindings)
-    values.*binding.Position = Position(form, binding.Bar);
-  for (const CheckBoxBinding& binding : CheckBoxBindings)
-    values.*binding.Checked =
-        SendMessageA(Control(form, binding.Box), BM_GETCHECK, 0, 0) == BST_CHECKED;
+// What the controls hold; the settings the dialog does not hold stay as they are.
+Settings ControlValues(const TCfgFrm& form) {
+  Settings values = CurrentSettings;
+  for (const SettingRow* setting : DialogTrackBars())
+    SetFromStoredNumber(*setting, values, Position(form, setting->Dialog->Control));
+  for (const SettingRow* setting : DialogCheckBoxes())
+    SetFromStoredNumber(
+        *setting, values,
+        SendMessageA(Control(form, setting->Dialog->Control), BM_GETCHECK, 0, 0) == BST_CHECKED);
   return values;
 }
 
@@ -270,15 +273,16 @@ void DpiChanged(TCfgFrm& form, int dpi, const RECT& suggested) {
 
 void FormCreate(TCfgFrm& form) {
   SetWindowTextA(form.Dialog, StringResource(StrCaption).c_str());
-  const SettingsDialogValues values = DialogValuesFromSettings();
-  for (const TrackBarBinding& binding : TrackBarBindings)
-    SendMessageA(Control(form, binding.Bar), TBM_SETPOS, TRUE, values.*binding.Position);
-  for (const CheckBoxBinding& binding : CheckBoxBindings)
-    SendMessageA(Control(form, binding.Box), BM_SETCHECK,
-                 values.*binding.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  const Settings values = DialogValuesFromSettings();
+  for (const SettingRow* setting : DialogTrackBars())
+    SendMessageA(Control(form, setting->Dialog->Control), TBM_SETPOS, TRUE,
+                 StoredNumber(*setting, values));
+  for (const SettingRow* setting : DialogCheckBoxes())
+    SendMessageA(Control(form, setting->Dialog->Control), BM_SETCHECK,
+                 StoredNumber(*setting, values) != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
   // Setting a position that a bar already had changes nothing and tells nobody: every label is
   // filled once here.
-  for (const TrackBarBinding& binding : TrackBarBindings) TrackBarChange(form, binding);
+  for (const SettingRow* setting : DialogTrackBars()) TrackBarChange(form, *setting);
 }
 
 // A failed save is reported and the dialog stays open: closing comes only after a save.
@@ -332,9 +336,9 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       DpiChanged(*form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return TRUE;
     case WM_HSCROLL:
-      for (const TrackBarBinding& binding : TrackBarBindings)
-        if (reinterpret_cast<HWND>(lParam) == Control(*form, binding.Bar))
-          TrackBarChange(*form, binding);
+      for (const SettingRow* setting : DialogTrackBars())
+        if (reinterpret_cast<HWND>(lParam) == Control(*form, setting->Dialog->Control))
+          TrackBarChange(*form, *setting);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {

@@ -63,7 +63,8 @@ class TrackBar : public Fl_Slider {
   explicit TrackBar(const DialogControl& control)
       : Fl_Slider(FL_HOR_NICE_SLIDER, control.Left, control.Top, control.Width, control.Height,
                   nullptr) {
-    bounds(control.Min, control.Max);
+    const SettingRange range = TrackBarRange(control);
+    bounds(range.Least, range.Most);
     step(1);
     slider_size(static_cast<double>(TrackBarThumbLength) / control.Width);
     box(FL_FLAT_BOX);
@@ -220,13 +221,14 @@ class TCfgFrm : public Fl_Double_Window {
     for (const DialogControl& control : DialogControls) {
       if (find(Control(control.Name)) == children()) add(Control(control.Name));
     }
-    for (const TrackBarBinding& binding : TrackBarBindings) {
-      Control(binding.Bar)->callback(
-          [](Fl_Widget* bar, void* data) {
-            static_cast<TCfgFrm*>(bar->window())
-                ->TrackBarChange(*static_cast<const TrackBarBinding*>(data));
-          },
-          const_cast<TrackBarBinding*>(&binding));
+    for (const SettingRow* setting : DialogTrackBars()) {
+      Control(setting->Dialog->Control)
+          ->callback(
+              [](Fl_Widget* bar, void* data) {
+                static_cast<TCfgFrm*>(bar->window())
+                    ->TrackBarChange(*static_cast<const SettingRow*>(data));
+              },
+              const_cast<SettingRow*>(setting));
     }
     Control(DefaultButton)->callback(
         [](Fl_Widget* button, void*) { static_cast<TCfgFrm*>(button->window())->BtnZapiszClick(); });
@@ -236,30 +238,35 @@ class TCfgFrm : public Fl_Double_Window {
 
   void FormCreate() {
     copy_label(std::string(DialogText(StrCaption)).c_str());
-    const SettingsDialogValues values = DialogValuesFromSettings();
-    for (const TrackBarBinding& binding : TrackBarBindings) {
-      Bar(binding.Bar)->value(values.*binding.Position);
-    }
-    for (const CheckBoxBinding& binding : CheckBoxBindings) {
-      CheckBox(binding.Box)->value(values.*binding.Checked ? 1 : 0);
+    const Settings values = DialogValuesFromSettings();
+    for (const SettingRow& setting : SettingRows) {
+      if (!setting.Dialog) continue;
+      const std::int32_t number = StoredNumber(setting, values);
+      if (setting.Kind == SettingKind::Number) {
+        Bar(setting.Dialog->Control)->value(number);
+      } else {
+        CheckBox(setting.Dialog->Control)->value(number != 0 ? 1 : 0);
+      }
     }
     // Setting a position that does not change it calls no handler: label every bar once.
-    for (const TrackBarBinding& binding : TrackBarBindings) TrackBarChange(binding);
+    for (const SettingRow* setting : DialogTrackBars()) TrackBarChange(*setting);
   }
 
-  void TrackBarChange(const TrackBarBinding& binding) {
-    Control(binding.ValueLabel)
-        ->copy_label(ValueLabelText(binding, Bar(binding.Bar)->Position()).c_str());
+  void TrackBarChange(const SettingRow& setting) {
+    Control(setting.Dialog->ValueLabel)
+        ->copy_label(
+            ValueLabelText(setting, Bar(setting.Dialog->Control)->Position()).c_str());
     redraw();
   }
 
-  SettingsDialogValues ControlValues() const {
-    SettingsDialogValues values;
-    for (const TrackBarBinding& binding : TrackBarBindings) {
-      values.*binding.Position = Bar(binding.Bar)->Position();
+  // What the controls hold; the settings the dialog does not hold stay as they are.
+  Settings ControlValues() const {
+    Settings values = CurrentSettings;
+    for (const SettingRow* setting : DialogTrackBars()) {
+      SetFromStoredNumber(*setting, values, Bar(setting->Dialog->Control)->Position());
     }
-    for (const CheckBoxBinding& binding : CheckBoxBindings) {
-      values.*binding.Checked = CheckBox(binding.Box)->value() != 0;
+    for (const SettingRow* setting : DialogCheckBoxes()) {
+      SetFromStoredNumber(*setting, values, CheckBox(setting->Dialog->Control)->value());
     }
     return values;
   }

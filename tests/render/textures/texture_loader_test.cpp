@@ -13,6 +13,7 @@
 
 #include "platform/offscreen/offscreen_context.h"
 #include "render/embedded_resources.h"
+#include "render/render_state.h"
 #include "render/tga_decoder.h"
 
 namespace {
@@ -28,7 +29,7 @@ class TextureLoaderTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     Context = OffscreenContext::Create(16, 16, ContextError);
-    if (Context) glGenTextures(10, TextureIds);
+    if (Context) glGenTextures(10, Renderer.Objects.TextureIds);
   }
 
   static void TearDownTestSuite() { Context.reset(); }
@@ -74,8 +75,9 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
                         {Tlo, "tlo", 512, GL_RGB, 9},          {Syf, "syf", 128, GL_RGBA, 7},
                         {Waz, "waz", 512, GL_RGB, 9},          {Babel, "babel", 128, GL_RGBA, 7}};
   for (const Slot& slot : slots) {
-    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, 0, Host)) << slot.Name;
-    const GLuint id = TextureIds[static_cast<int>(slot.Number)];
+    ASSERT_TRUE(LoadTexture(slot.Number, slot.Name, TTextureMode::Mipmapped, Host))
+        << slot.Name;
+    const GLuint id = Renderer.Objects.TextureIds[static_cast<int>(slot.Number)];
     EXPECT_EQ(BoundTexture(), static_cast<GLint>(id)) << slot.Name;
     EXPECT_EQ(LevelParameter(0, GL_TEXTURE_WIDTH), slot.Size) << slot.Name;
     EXPECT_EQ(LevelParameter(0, GL_TEXTURE_HEIGHT), slot.Size) << slot.Name;
@@ -100,18 +102,18 @@ TEST_F(TextureLoaderTest, LoadsEachPictureWithItsFullMipmapChain) {
 }
 
 TEST_F(TextureLoaderTest, MissingPictureShowsBothBoxesAndLeavesTheSlotAlone) {
-  glBindTexture(GL_TEXTURE_2D, TextureIds[2]);
-  EXPECT_FALSE(LoadTexture(TTextureSlot{7}, "morze", 0, Host));
+  glBindTexture(GL_TEXTURE_2D, Renderer.Objects.TextureIds[2]);
+  EXPECT_FALSE(LoadTexture(TTextureSlot{7}, "morze", TTextureMode::Mipmapped, Host));
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Could not open texture file", "ERROR"}, {"Nie wczytano textury\r\nmorze", "ERROR"}};
   EXPECT_EQ(Boxes, expected);
-  EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[2]));
-  glBindTexture(GL_TEXTURE_2D, TextureIds[7]);
+  EXPECT_EQ(BoundTexture(), static_cast<GLint>(Renderer.Objects.TextureIds[2]));
+  glBindTexture(GL_TEXTURE_2D, Renderer.Objects.TextureIds[7]);
   EXPECT_EQ(LevelParameter(0, GL_TEXTURE_WIDTH), 0);
 }
 
 TEST_F(TextureLoaderTest, SphereMapModeSetsLinearFilteringDecalAndSphereMapping) {
-  ASSERT_TRUE(LoadTexture(TTextureSlot{6}, "SYF", 1, Host));
+  ASSERT_TRUE(LoadTexture(TTextureSlot{6}, "SYF", TTextureMode::SphereMapped, Host));
   GLint minFilter = 0;
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
   EXPECT_EQ(minFilter, GL_LINEAR);
@@ -127,7 +129,7 @@ TEST_F(TextureLoaderTest, SphereMapModeSetsLinearFilteringDecalAndSphereMapping)
 TEST_F(TextureLoaderTest, TextureOnBindsAndEnablesWithoutCoordinateGeneration) {
   glDisable(GL_TEXTURE_2D);
   TextureOn(TTextureSlot::Syf);
-  EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[3]));
+  EXPECT_EQ(BoundTexture(), static_cast<GLint>(Renderer.Objects.TextureIds[3]));
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(TexGenMode(GL_S), GL_OBJECT_LINEAR);
   EXPECT_EQ(TexGenMode(GL_T), GL_OBJECT_LINEAR);
@@ -140,7 +142,7 @@ TEST_F(TextureLoaderTest, TextureOnBindsAndEnablesWithoutCoordinateGeneration) {
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_T));
-  EXPECT_EQ(BoundTexture(), static_cast<GLint>(TextureIds[3]));
+  EXPECT_EQ(BoundTexture(), static_cast<GLint>(Renderer.Objects.TextureIds[3]));
 }
 
 }  // namespace

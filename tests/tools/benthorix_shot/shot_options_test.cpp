@@ -47,8 +47,8 @@ TEST(ShotOptions, AppliedSettingsReachTheWorld) {
   std::string error;
   EXPECT_TRUE(ApplySetting("MaxDlWezy", 300, error));
   EXPECT_TRUE(ApplySetting("Kolizje", 0, error));
-  EXPECT_EQ(MaxDlWezy, 300);
-  EXPECT_FALSE(Kolizje);
+  EXPECT_EQ(CurrentSettings.MaxDlWezy, 300);
+  EXPECT_FALSE(CurrentSettings.Kolizje);
   SetDefaultSettings();
 }
 

@@ -1,4 +1,4 @@
-#include "settings/reg_file_registry.h"
+#include "platform/posix/reg_file_registry.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,15 +10,9 @@
 
 // Only for making the temporary file unique and durable, and for the folder lock; standard C++
 // has no way to ask for those.
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -36,13 +30,7 @@ std::string FullKeyPath(const std::string& path) {
   return relative.empty() ? Root : std::string(Root) + "\\" + relative;
 }
 
-bool SyncToDisk(std::FILE* file) {
-#if defined(_WIN32)
-  return _commit(_fileno(file)) == 0;
-#else
-  return fsync(fileno(file)) == 0;
-#endif
-}
+bool SyncToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }
 
 // Creates a file that did not exist before, named after `target` with a random ending, in the
 // same folder so that the rename stays on one file system. Two programs saving at once each get
@@ -56,21 +44,12 @@ std::FILE* CreateUniqueTemporary(const fs::path& target, fs::path& temporary) {
     for (int i = 0; i < 8; ++i) ending += Letters[letter(generator)];
     temporary = target;
     temporary += ending;
-#if defined(_WIN32)
-    const int descriptor = _open(temporary.string().c_str(),
-                                 _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
-#else
     const int descriptor =
         open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-#endif
     if (descriptor >= 0) {
       std::FILE* file = fdopen(descriptor, "wb");
       if (file) return file;
-#if defined(_WIN32)
-      _close(descriptor);
-#else
       close(descriptor);
-#endif
       std::error_code ignored;
       fs::remove(temporary, ignored);
       return nullptr;
@@ -125,11 +104,6 @@ bool RegFileRegistry::Lock(bool createFolder) {
     fs::create_directories(folder, error);
     if (error) return Fail(error.message());
   }
-#if defined(_WIN32)
-  // Windows keeps its settings in the real registry; this file serves one program at a time.
-  FolderLock = 0;
-  return true;
-#else
   FolderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (FolderLock < 0) return FailWithErrno();
   while (flock(FolderLock, LOCK_EX) != 0) {
@@ -140,13 +114,10 @@ bool RegFileRegistry::Lock(bool createFolder) {
     }
   }
   return true;
-#endif
 }
 
 void RegFileRegistry::Unlock() {
-#if !defined(_WIN32)
   if (FolderLock >= 0) close(FolderLock);  // closing releases the lock
-#endif
   FolderLock = -1;
 }
 
@@ -168,6 +139,16 @@ bool RegFileRegistry::ReadDocument(RegFileDocument& document) const {
     Problem = "The settings file " + Path.string() + " cannot be read: " + error.message();
     return Fail(error.message());
   }
+  // A file far larger than settings ever are is not read at all: reading it whole would take
+  // the machine's memory and minutes before the first frame.
+  const std::uintmax_t bytes = fs::file_size(Path, error);
+  if (!error && bytes > LargestSettingsFileBytes) {
+    Problem = "The settings file " + Path.string() + " is " + std::to_string(bytes) +
+              " bytes long, over the 1 MiB a settings file may be";
+    Unread = true;
+    document = {};
+    return true;
+  }
   std::ifstream in(Path, std::ios::binary);
   std::ostringstream text;
   // An empty file fails the copy too, with nothing to report but its emptiness.
@@ -183,6 +164,7 @@ bool RegFileRegistry::ReadDocument(RegFileDocument& document) const {
   } else if (document.Keys.empty()) {
     Problem = "The settings file " + Path.string() + " is not a registry export";
     Unread = true;
+    document = {};  // a Save replaces all of it, keeping none of what could not be read
   }
   return true;
 }
@@ -293,6 +275,17 @@ bool RegFileRegistry::SetValue(RegKey key, const std::string& name, RegType type
     section->Lines.push_back({std::move(replacement), {}});
   }
   return WriteDocument(document);
+}
+
+std::string RegFileRegistry::UnreadableValue(RegKey key, const std::string& name) {
+  const auto opened = OpenKeys.find(key);
+  RegFileDocument document;
+  if (opened == OpenKeys.end() || !ReadDocument(document)) return {};
+  const RegFileKey* section = FindKey(document, opened->second.Path);
+  const std::string* line = section ? FindUnreadValue(*section, name) : nullptr;
+  if (!line) return {};
+  const std::size_t first = line->find_first_not_of(" \t");
+  return line->substr(first, line->find_last_not_of(" \t") + 1 - first);
 }
 
 void RegFileRegistry::CloseKey(RegKey key) {

@@ -6,13 +6,48 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "settings/reg_file_registry.h"
+#include "platform/posix/reg_file_registry.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
+
+inline void ExpectDefaults() { EXPECT_EQ(CurrentSettings, Settings{}); }
+
+// The text of the RegistryError the action throws.
+inline std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RegistryError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+// An error's text is the registry's words, as the dialog shows them, and then on a line of its
+// own what a user of the settings file needs.
+inline std::string LineOf(const std::string& text, int line) {
+  std::size_t begin = 0;
+  for (int i = 0; i < line; ++i) {
+    begin = text.find('\n', begin);
+    if (begin == std::string::npos) return "(no line " + std::to_string(line) + ")";
+    ++begin;
+  }
+  return text.substr(begin, text.find('\n', begin) - begin);
+}
+
+inline const std::string SevenValues =
+    "\"Jasnosc\"=dword:00000004\n"
+    "\"Kolizje\"=dword:00000000\n"
+    "\"Swiatla\"=dword:00000001\n"
+    "\"MaxWezy\"=dword:00000007\n"
+    "\"MaxRobakow\"=dword:00000050\n"
+    "\"MaxDlWezy\"=dword:000000c8\n"
+    "\"DymCoKtory\"=dword:00000003\n";
 
 class SettingsFolder : public testing::Test {
  protected:
@@ -56,15 +91,9 @@ class SettingsFolder : public testing::Test {
            lines + "\n";
   }
 
-  // Fills the variables with values no default has, so a test sees what loading changed.
+  // Fills the settings with values no default has, so a test sees what loading changed.
   static void ScrambleSettings() {
-    Jasnosc = -100;
-    Kolizje = false;
-    Swiatla = false;
-    MaxWezy = -100;
-    MaxRobakow = -100;
-    MaxDlWezy = 1000;
-    DymCoKtory = 7;
+    CurrentSettings = {-100, false, false, -100, -100, 1000, 7, MonitorsSetting::Span};
   }
 
   std::filesystem::path Folder;

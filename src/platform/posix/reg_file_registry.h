@@ -1,20 +1,25 @@
 #pragma once
-// The registry of the current user kept in one text file, in the format of a registry export.
-// This is where Linux keeps the settings. Every change rewrites the whole file through a
-// temporary file of its own in the same folder that is synced and then renamed over the old
-// one, so a crash at any moment leaves either the old file or the new one, never a torn one.
+// The registry of the current user kept in one text file, in the format of a registry export
+// (settings/reg_file_format.h). This is where Linux keeps the settings. Every change rewrites
+// the whole file through a temporary file of its own in the same folder that is synced and then
+// renamed over the old one, so a crash at any moment leaves either the old file or the new one,
+// never a torn one.
 //
 // Several programs may use the file at once (a dialog's Save and a screensaver creating the
 // key on its first run). Each holds a lock on the file's folder from opening its first key to
 // closing its last, so one program's reads and writes between those never mix with another's:
-// a save of all seven settings lands whole, and nobody writes back a copy read before it.
+// a save of all the settings lands whole, and nobody writes back a copy read before it.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "settings/reg_file_format.h"
 #include "settings/registry.h"
+
+// A settings file larger than this is not read: settings take a few hundred bytes.
+inline constexpr std::uintmax_t LargestSettingsFileBytes = 1024 * 1024;
 
 class RegFileRegistry : public Registry {
  public:
@@ -30,6 +35,7 @@ class RegFileRegistry : public Registry {
   bool SetValue(RegKey key, const std::string& name, RegType type, const std::uint8_t* data,
                 std::uint32_t size) override;
   void CloseKey(RegKey key) override;
+  std::string UnreadableValue(RegKey key, const std::string& name) override;
 
   const std::filesystem::path& File() const { return Path; }
 
