@@ -60,7 +60,7 @@ void LayOutSurfaceViews(Run& run) {
   for (OutputSurface* surface : drawable) {
     rects.push_back(run.Globals.LayoutRectOf(surface->Output));
   }
-  const bool span = Monitors == MonitorsSetting::Span && drawable.size() > 1;
+  const bool span = CurrentSettings.Monitors == MonitorsSetting::Span && drawable.size() > 1;
   const std::vector<TView> sections =
       span ? LayOutViews(BoundingRect(rects), rects, TMonitorArrangement::Span)
            : std::vector<TView>{};
