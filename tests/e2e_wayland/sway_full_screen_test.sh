@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # /S on sway, natively: a layer surface covering the output with frames that change, the
 # pointer hidden; 15 pixels of pointer movement leave it running, a key (wtype) or a move of
-# more than 15 pixels from where the pointer first was ends it, as do the signals.
+# more than 15 pixels from where the pointer first was ends it, as do the signals. (The rule's
+# exact bounds are the exit rule's unit tests.)
 source "$(dirname "$0")/wayland_lib.sh"
 start_sway
 
+# The pointer waits at 400,300 before the screensaver starts: that is where it first is.
+as_user "$POINTER" 400 300
 start_benthorix /S
 wait_for_cover first
 sleep 0.5
@@ -12,11 +15,11 @@ grab second
 [ "$(differing_pixels first second)" -gt 1000 ] || fail "the frames do not change"
 expect_running "ended without input"
 
-as_user "$POINTER" 400 300 415 315 385 285
+as_user "$POINTER" 400 300 415 315 385 285 415 285
 sleep 0.5
 expect_running "moves of 15 pixels from where the pointer first was ended it"
-as_user "$POINTER" 416 300
-expect_end 3 "a move of 16 pixels did not end it"
+as_user "$POINTER" 430 300
+expect_end 3 "a move of 30 pixels did not end it"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a move"
 
 start_benthorix /S

@@ -14,11 +14,14 @@ write_settings() {
   [ -z "${AS_USER[*]}" ] || chown -R 65534:65534 "$WORK/home/config"
 }
 
-# same_picture_on_both: whether the two outputs show the same picture, from one grab of both.
-# Each output's surface is presented a moment after the one before: a grab that falls between
-# the two sees two moments of the world, and the test grabs again.
+# same_picture_on_both: whether the two outputs show the same picture. The screensaver is
+# stopped (SIGSTOP) for the grab, so that what the outputs show stands still; each output's
+# surface is presented a moment after the one before, and a stop that falls between the two
+# leaves two moments of the world on show: the test then lets it run a little and tries again.
 same_picture_on_both() {
+  kill -STOP "$PROGRAM_PID"
   grab both
+  kill -CONT "$PROGRAM_PID"
   convert "$SHOTS/both.png" -crop 1280x720+0+0 +repage "$SHOTS/left.png"
   convert "$SHOTS/both.png" -crop 1280x720+1280+0 +repage "$SHOTS/right.png"
   PIXELS_APART=$(compare -metric AE "$SHOTS/left.png" "$SHOTS/right.png" null: 2>&1 || true)
@@ -42,6 +45,7 @@ wait_for_light span
 for attempt in 1 2 3; do
   ! same_picture_on_both || fail "the spanned view shows the same picture on both outputs"
   [ "$PIXELS_APART" -gt 20000 ] || fail "the spanned view's halves differ in only $PIXELS_APART pixels"
+  sleep 0.2
 done
 kill "$PROGRAM_PID"
 expect_end 3 "SIGTERM did not end it"

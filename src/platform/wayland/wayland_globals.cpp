@@ -158,7 +158,9 @@ bool WaylandGlobals::Connect(std::string& whyNot) {
   Display = wl_display_connect(nullptr);
   if (!Display) {
     const char* name = std::getenv("WAYLAND_DISPLAY");
-    whyNot = std::string("no Wayland compositor answers on '") + (name ? name : "") + "'";
+    whyNot = name ? std::string("no Wayland compositor answers on '") + name + "'"
+                  : std::string("WAYLAND_DISPLAY is not set, and no Wayland compositor answers "
+                                "on 'wayland-0'");
     return false;
   }
   OwnerOfOutputs = this;
