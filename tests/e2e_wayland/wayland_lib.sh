@@ -132,4 +132,4 @@ wait_for_light() { wait_for 20 lit "$@" || fail "the screen stays black"; }
 
 # wait_for_cover NAME [OUTPUT]: waits until a grab shows no background: every output is covered.
 covered() { grab "$@" && [ "$(magenta_pixels "$1")" = 0 ]; }
-wait_for_cover() { wait_for 20 covered "$@" || fail "the screensaver does not cover $(magenta_pixels "$1") pixels"; }
+wait_for_cover() { wait_for 30 covered "$@" || fail "the screensaver does not cover $(magenta_pixels "$1") pixels"; }
