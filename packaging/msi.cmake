@@ -10,6 +10,16 @@ if(NOT WIXL_PROGRAM)
   message(FATAL_ERROR "wixl is missing: it builds the Windows installer (scripts/setup installs it)")
 endif()
 
+# A product code of each version's own, made from the version, so that the same sources make the
+# same installer; benthorix.wxs's upgrade code is the namespace.
+string(UUID msi_product_code NAMESPACE 7C0CAA42-4613-44D0-9216-B084D7699854
+       NAME "Benthorix ${PROJECT_VERSION} x64" TYPE SHA1 UPPER)
+# With SOURCE_DATE_EPOCH set in the environment of the build (scripts/release), the installer's
+# times and package code are made fixed as well: msi_reproducible.py says how. Debian's own
+# Python, which has python3-olefile.
+find_program(BENTHORIX_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(msi_reproducible ${BENTHORIX_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/packaging/msi_reproducible.py)
+
 set(msi_name Benthorix-${PROJECT_VERSION}-x64.msi)
 set(msi_source ${PROJECT_SOURCE_DIR}/packaging/benthorix.wxs)
 # What the installer packs, in a folder of its own: wixl finds the files it packs by names
@@ -21,17 +31,21 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/benthorix.ico ${msi_files}/bentho
 add_custom_command(
   OUTPUT ${msi_files}/Benthorix.scr
   COMMAND ${CMAKE_STRIP} --strip-all -o ${msi_files}/Benthorix.scr $<TARGET_FILE:Benthorix>
+  COMMAND ${msi_reproducible} stamp ${msi_files}/Benthorix.scr ${msi_files}/benthorix.ico
   DEPENDS Benthorix
   COMMENT "Stripping Benthorix.scr for the installer")
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/${msi_name}
   COMMAND ${WIXL_PROGRAM} --arch x64
           --define Version=${PROJECT_VERSION}
+          --define ProductCode=${msi_product_code}
           --define Scr=Benthorix.scr
           --define Icon=benthorix.ico
           --define Homepage=${BENTHORIX_HOMEPAGE}
           --output ${CMAKE_BINARY_DIR}/${msi_name} ${msi_source}
+  COMMAND ${msi_reproducible} fix ${CMAKE_BINARY_DIR}/${msi_name}
   WORKING_DIRECTORY ${msi_files}
   DEPENDS ${msi_files}/Benthorix.scr ${msi_files}/benthorix.ico ${msi_source}
+          ${PROJECT_SOURCE_DIR}/packaging/msi_reproducible.py
   COMMENT "Building the Windows installer ${msi_name}")
 add_custom_target(benthorix_msi ALL DEPENDS ${CMAKE_BINARY_DIR}/${msi_name})

@@ -30,12 +30,13 @@ NEWER_VERSION=$major.$minor.$((patch + 1))
 PACKED_SCR=$WINDOWS_BUILD/msi/Benthorix.scr
 [ -f "$PACKED_SCR" ] || fail "$PACKED_SCR is missing: build the Windows tree first"
 NEWER_MSI=$WORK/newer/Benthorix-$NEWER_VERSION-x64.msi
-# wixl takes the files it packs by names relative to the folder it runs in.
+# wixl takes the files it packs by names relative to the folder it runs in; "*" makes it a new
+# product, as a newer version is.
 mkdir "$WORK/newer"
 ln -s "$PACKED_SCR" "$WORK/newer/Benthorix.scr"
 ln -s "$ICON" "$WORK/newer/benthorix.ico"
-(cd "$WORK/newer" && wixl --arch x64 --define Version="$NEWER_VERSION" --define Scr=Benthorix.scr \
-  --define Icon=benthorix.ico --define Homepage="$HOMEPAGE" --output "$NEWER_MSI" "$WXS") \
+(cd "$WORK/newer" && wixl --arch x64 --define Version="$NEWER_VERSION" --define ProductCode='*' \
+  --define Scr=Benthorix.scr --define Icon=benthorix.ico --define Homepage="$HOMEPAGE" --output "$NEWER_MSI" "$WXS") \
   >"$WORK/wixl.log" 2>&1 || fail "wixl could not build the newer installer: $(cat "$WORK/wixl.log")"
 
 INSTALLED_SCR=$WINEPREFIX/drive_c/windows/system32/Benthorix.scr

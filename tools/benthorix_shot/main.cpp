@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "png_file.h"
 #include "recording.h"
 #include "render/renderer.h"
+#include "replacing_file.h"
 #include "shot_options.h"
 #include "shot_scene.h"
+#include "stop_signals.h"
 #include "world/world.h"
 
 namespace {
@@ -37,35 +40,49 @@ void RunBench(int frames, int width, int height) {
               ms, 1000.0 / ms);
 }
 
+int Fail(const std::string& error) {
+  std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
+  return ExitFailure;
+}
+
 // Starts the scene, draws the picture and writes it, then measures if asked. Returns the exit
 // status.
 int DrawAndWrite(const ShotOptions& options) {
   std::string error;
-  const std::unique_ptr<ShotScene> scene = ShotScene::Start(options, error);
-  if (!scene) {
-    std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
-    return ExitFailure;
+  // The file is made before the world runs, so that a path that cannot be written fails before
+  // the seconds of drawing rather than after them; until the picture is complete the file of
+  // that name stays as it was.
+  std::optional<StopSignals> stopSignals(std::in_place);
+  std::unique_ptr<ReplacingFile> file;
+  if (!options.Out.empty()) {
+    file = ReplacingFile::Open(options.Out, error);
+    if (!file) return Fail(error + "; nothing was drawn");
   }
+  const auto stoppedText = [&] {
+    return "stopped before the picture was drawn" +
+           (file ? "; " + options.Out + (file->Replaces() ? " left as it was" : " not written")
+                 : std::string());
+  };
+  const std::unique_ptr<ShotScene> scene = ShotScene::Start(options, error, StopRequested);
+  if (!scene) return Fail(StopRequested() ? stoppedText() : error);
   RenderFrame(ReadWorld());
 
-  if (!options.Out.empty()) {
+  if (file) {
     const RgbImage picture = ReadFramePixels(options.Width, options.Height);
-    if (!WritePng(options.Out, picture, error)) {
-      std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
-      return ExitFailure;
+    if (StopRequested()) return Fail(stoppedText());
+    if (!WritePng(file->Stream(), options.Out, picture, error) || !file->Commit(error)) {
+      return Fail(error);
     }
   }
+  // A measurement writes nothing, so Ctrl+C may end it as it ends any program.
+  stopSignals.reset();
   if (options.BenchFrames > 0) RunBench(options.BenchFrames, options.Width, options.Height);
   return 0;
 }
 
 int RecordAndReport(const ShotOptions& options) {
   std::string error;
-  if (!Record(options, error)) {
-    std::fprintf(stderr, "benthorix-shot: %s\n", error.c_str());
-    return ExitFailure;
-  }
-  return 0;
+  return Record(options, error) ? 0 : Fail(error);
 }
 
 }  // namespace

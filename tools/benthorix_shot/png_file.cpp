@@ -9,13 +9,11 @@
 
 namespace {
 
-struct PngFile {
-  std::FILE* file = nullptr;
+struct PngWriter {
   png_structp png = nullptr;
   png_infop info = nullptr;
-  ~PngFile() {
+  ~PngWriter() {
     if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (file) std::fclose(file);
   }
 };
 
@@ -30,14 +28,9 @@ void IgnorePngWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool WritePng(const std::string& path, const RgbImage& image, std::string& error) {
+bool WritePng(std::FILE* file, const std::string& path, const RgbImage& image, std::string& error) {
   std::string pngError;
-  PngFile out;
-  out.file = std::fopen(path.c_str(), "wb");
-  if (!out.file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
+  PngWriter out;
   out.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, KeepPngError,
                                     IgnorePngWarning);
   if (out.png) out.info = png_create_info_struct(out.png);
@@ -56,13 +49,13 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
     error = "writing " + path + " failed: " + (errno != 0 ? std::strerror(errno) : pngError);
     return false;
   }
-  png_init_io(out.png, out.file);
+  png_init_io(out.png, file);
   png_set_IHDR(out.png, out.info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(out.png, out.info);
   png_write_image(out.png, rows.data());
   png_write_end(out.png, nullptr);
-  if (std::fflush(out.file) != 0) {
+  if (std::ferror(file)) {
     error = "writing " + path + " failed: " + std::strerror(errno);
     return false;
   }

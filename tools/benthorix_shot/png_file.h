@@ -1,9 +1,11 @@
 #pragma once
 // Writing a picture as a PNG file.
 
+#include <cstdio>
 #include <string>
 
 #include "platform/offscreen/frame_pixels.h"
 
-// Writes an 8-bit RGB PNG. False with `error` set when the file cannot be written.
-bool WritePng(const std::string& path, const RgbImage& image, std::string& error);
+// Writes an 8-bit RGB PNG into `file`, whose name `path` is for the message: false with `error`
+// set when the write fails. What was written is flushed by whoever owns the file.
+bool WritePng(std::FILE* file, const std::string& path, const RgbImage& image, std::string& error);

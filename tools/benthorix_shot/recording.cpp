@@ -2,11 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "frame_names.h"
@@ -14,48 +9,15 @@
 #include "png_file.h"
 #include "progress_line.h"
 #include "render/renderer.h"
+#include "replacing_file.h"
 #include "shot_scene.h"
+#include "stop_signals.h"
 #include "webp_animation.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr int TicksPerSecond = 60;
-
-// Ctrl+C or a plain kill during a recording ends it between frames, so that an unfinished WebP
-// is removed rather than left empty.
-volatile std::sig_atomic_t StopRequested = 0;
-
-void RequestStop(int) { StopRequested = 1; }
-bool Stopped() { return StopRequested != 0; }
-
-std::string StoppedText(int done, const ShotOptions& options) {
-  return "stopped after " + std::to_string(done) + " of " + std::to_string(options.Frames) +
-         " frames" +
-         (options.Output == ShotOutput::AnimatedWebp ? "; " + options.Out + " not written" : "");
-}
-
-// Catches SIGINT and SIGTERM while it lives and puts back what was there before.
-class StopSignals {
- public:
-  StopSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &earlierInt_);
-    sigaction(SIGTERM, &action, &earlierTerm_);
-  }
-  ~StopSignals() {
-    sigaction(SIGINT, &earlierInt_, nullptr);
-    sigaction(SIGTERM, &earlierTerm_, nullptr);
-  }
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-
- private:
-  struct sigaction earlierInt_ {};
-  struct sigaction earlierTerm_ {};
-};
 
 // Where the frames go, one at a time.
 class FrameSink {
@@ -64,40 +26,46 @@ class FrameSink {
   // `index` counts from 0.
   virtual bool Add(const RgbImage& frame, int index, std::string& error) = 0;
   virtual bool Finish(std::string& error) = 0;
+  // What a recording stopped early says of its file: "; loop.webp not written".
+  virtual std::string Unfinished() const { return ""; }
 };
 
+// Each frame is a file of its own, put in place as soon as it is complete: a recording that
+// stops keeps the frames before, and the frame it was writing keeps its earlier file.
 class NumberedPngs final : public FrameSink {
  public:
-  explicit NumberedPngs(const FrameNamePattern& names) : names_(names) {}
+  // The first frame's file is made before anything is drawn, so that a folder that cannot be
+  // written fails at once.
+  static std::unique_ptr<NumberedPngs> Open(const FrameNamePattern& names, std::string& error) {
+    std::unique_ptr<ReplacingFile> first = ReplacingFile::Open(FrameName(names, 1), error);
+    if (!first) return nullptr;
+    return std::unique_ptr<NumberedPngs>(new NumberedPngs(names, std::move(first)));
+  }
+
   bool Add(const RgbImage& frame, int index, std::string& error) override {
-    return WritePng(FrameName(names_, index + 1), frame, error);
+    const std::string name = FrameName(names_, index + 1);
+    std::unique_ptr<ReplacingFile> file =
+        index == 0 ? std::move(first_) : ReplacingFile::Open(name, error);
+    return file && WritePng(file->Stream(), name, frame, error) && file->Commit(error);
   }
   bool Finish(std::string&) override { return true; }
 
  private:
+  NumberedPngs(const FrameNamePattern& names, std::unique_ptr<ReplacingFile> first)
+      : names_(names), first_(std::move(first)) {}
+
   FrameNamePattern names_;
+  std::unique_ptr<ReplacingFile> first_;
 };
 
 class AnimatedWebpFile final : public FrameSink {
  public:
-  // The file is opened before the first frame is drawn, so that a path that cannot be written
+  // The file is made before the first frame is drawn, so that a path that cannot be written
   // fails at once rather than after the whole recording.
   static std::unique_ptr<AnimatedWebpFile> Open(const ShotOptions& options, std::string& error) {
-    std::FILE* file = std::fopen(options.Out.c_str(), "wb");
-    if (!file) {
-      error = "cannot write " + options.Out + ": " + std::strerror(errno);
-      return nullptr;
-    }
-    return std::unique_ptr<AnimatedWebpFile>(new AnimatedWebpFile(options, file));
-  }
-
-  ~AnimatedWebpFile() override {
-    if (file_) {
-      std::fclose(file_);
-      // Half a file is no picture. Only a file is removed: never a device such as /dev/null.
-      std::error_code ignored;
-      if (std::filesystem::is_regular_file(path_, ignored)) std::filesystem::remove(path_, ignored);
-    }
+    std::unique_ptr<ReplacingFile> file = ReplacingFile::Open(options.Out, error);
+    if (!file) return nullptr;
+    return std::unique_ptr<AnimatedWebpFile>(new AnimatedWebpFile(options, std::move(file)));
   }
 
   bool Add(const RgbImage& frame, int index, std::string& error) override {
@@ -105,25 +73,21 @@ class AnimatedWebpFile final : public FrameSink {
   }
 
   bool Finish(std::string& error) override {
-    if (!animation_.Write(file_, StartMs(frames_), error)) {
+    if (!animation_.Write(file_->Stream(), StartMs(frames_), error)) {
       error = "writing " + path_ + " failed: " + error;
       return false;
     }
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (std::fclose(file) != 0) {
-      error = "writing " + path_ + " failed: " + std::strerror(errno);
-      std::error_code ignored;
-      if (std::filesystem::is_regular_file(path_, ignored)) std::filesystem::remove(path_, ignored);
-      return false;
-    }
-    return true;
+    return file_->Commit(error);
+  }
+
+  std::string Unfinished() const override {
+    return "; " + path_ + (file_->Replaces() ? " left as it was" : " not written");
   }
 
  private:
-  AnimatedWebpFile(const ShotOptions& options, std::FILE* file)
+  AnimatedWebpFile(const ShotOptions& options, std::unique_ptr<ReplacingFile> file)
       : animation_(options.Width, options.Height, options.Quality),
-        file_(file),
+        file_(std::move(file)),
         path_(options.Out),
         frames_(options.Frames),
         fps_(options.Fps) {}
@@ -135,7 +99,7 @@ class AnimatedWebpFile final : public FrameSink {
   }
 
   WebpAnimation animation_;
-  std::FILE* file_;
+  std::unique_ptr<ReplacingFile> file_;
   std::string path_;
   int frames_;
   int fps_;
@@ -143,7 +107,7 @@ class AnimatedWebpFile final : public FrameSink {
 
 std::unique_ptr<FrameSink> OpenSink(const ShotOptions& options, std::string& error) {
   if (options.Output == ShotOutput::NumberedPngs) {
-    return std::make_unique<NumberedPngs>(options.Names);
+    return NumberedPngs::Open(options.Names, error);
   }
   return AnimatedWebpFile::Open(options, error);
 }
@@ -151,20 +115,28 @@ std::unique_ptr<FrameSink> OpenSink(const ShotOptions& options, std::string& err
 }  // namespace
 
 bool Record(const ShotOptions& options, std::string& error) {
+  // Caught before the first file is made, so that no signal can leave it behind.
   StopSignals stopSignals;
   std::unique_ptr<FrameSink> sink = OpenSink(options, error);
-  if (!sink) return false;
-  const std::unique_ptr<ShotScene> scene = ShotScene::Start(options, error, Stopped);
+  if (!sink) {
+    error += "; nothing was drawn";
+    return false;
+  }
+  const auto stoppedText = [&](int done) {
+    return "stopped after " + std::to_string(done) + " of " + std::to_string(options.Frames) +
+           " frames" + sink->Unfinished();
+  };
+  const std::unique_ptr<ShotScene> scene = ShotScene::Start(options, error, StopRequested);
   if (!scene) {
-    if (Stopped()) error = StoppedText(0, options);
+    if (StopRequested()) error = stoppedText(0);
     return false;
   }
   const int ticksPerFrame = TicksPerSecond / options.Fps;
   ProgressLine progress(options.Frames, isatty(STDERR_FILENO) == 1);
   for (int frame = 0; frame < options.Frames; ++frame) {
-    if (Stopped()) {
+    if (StopRequested()) {
       progress.Abandon();
-      error = StoppedText(frame, options);
+      error = stoppedText(frame);
       return false;
     }
     if (frame > 0) {

@@ -10,6 +10,6 @@
 // options.Height into options.Out: the first is the frame a still at options.Ticks shows, and
 // 60 / options.Fps ticks pass between frames, drawn as the screensaver draws at that rate. Shows
 // its progress when standard error is a terminal. False with `error` set when there is no GL
-// context, a picture cannot be written, or SIGINT or SIGTERM stops the recording; a WebP left
-// unfinished is removed.
+// context, a picture cannot be written, or SIGINT, SIGTERM or SIGHUP stops the recording; each
+// file takes the place of one of its name only when complete (replacing_file.h).
 bool Record(const ShotOptions& options, std::string& error);

@@ -164,8 +164,10 @@ std::string ShotUsage() {
          "                    one PNG a frame numbered from 1 (%% stands for a percent sign)\n"
          "  --help            this text\n"
          "\n"
-         "A recording shows its progress on standard error when that is a terminal; Ctrl+C\n"
-         "stops it and removes an unfinished WebP.\n"
+         "A recording shows its progress on standard error when that is a terminal.\n"
+         "Every file is written under a hidden name beside its own and takes its place only\n"
+         "when complete: a failed write, Ctrl+C, SIGTERM or SIGHUP leaves a file already there\n"
+         "as it was, and a path that cannot be written fails before anything is drawn.\n"
          "Texture problems are reported on standard error. Exit status: 0 on success, 1 on a\n"
          "failure, 2 on a bad argument.\n";
 }
