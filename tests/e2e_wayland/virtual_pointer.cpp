@@ -1,7 +1,11 @@
 // virtual_pointer X Y [X Y]...: moves a pointer of its own on the compositor's seat to each
 // layout position in turn (absolute, over the layout's WIDTHxHEIGHT given by the environment's
-// LAYOUT_SIZE, default 1280x720), a quarter of a second apart, then leaves. The compositor must
-// offer the wlroots virtual-pointer protocol (sway does).
+// LAYOUT_SIZE, default 1280x720), a quarter of a second apart, then holds the pointer a second
+// more and leaves. The compositor must offer the wlroots virtual-pointer protocol (sway does).
+//
+// A headless seat has a pointer only while this runs: a client learns of it a moment after it
+// came, and asks for its pointer then. The second's hold lets a busy client get there before
+// the pointer goes, and so hear where the last move took it.
 
 #include <wayland-client.h>
 
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
     wl_display_roundtrip(display);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   wl_display_disconnect(display);
   return 0;
 }
