@@ -11,6 +11,13 @@ std::string ToUpperAscii(std::string text) {
   return text;
 }
 
+// What the system's screensaver settings pass to open the dialog: "/C", or "/C:" and the window
+// that owns it; and nothing at all.
+bool AsksForTheDialog(const std::string& upperCaseArgument) {
+  return upperCaseArgument.empty() || upperCaseArgument == "/C" ||
+         upperCaseArgument.rfind("/C:", 0) == 0;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, CommandLineStyle style) {
@@ -30,6 +37,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, CommandLineSt
   } else if (mode == "/P") {
     result.Mode = RunMode::Preview;
     if (args.size() > 1) result.PreviewHandleText = args[1];
+  } else if (!AsksForTheDialog(mode)) {
+    result.UnknownOption = args[0];
   }
   return result;
 }

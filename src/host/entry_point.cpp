@@ -31,6 +31,15 @@ bool SettingsComeFromTheCommandLine(RunMode mode) {
   return mode == RunMode::Root || mode == RunMode::WindowId;
 }
 
+// The dialog still opens, as it always has for anything it does not know; the line says why,
+// for whoever mistyped an option.
+std::string UnknownOptionNotice(const std::string& option, CommandLineStyle style) {
+  const char* known = style == CommandLineStyle::WithXScreenSaverOptions
+                          ? "benthorix --help lists them"
+                          : "/S, /P <window> or /C";
+  return "'" + option + "' is not an option (" + known + "); the settings dialog opens instead.";
+}
+
 }  // namespace
 
 int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
@@ -46,6 +55,11 @@ int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
   if (command.Mode == RunMode::Refused) {
     std::cerr << command.Refusal << std::endl;
     return BadCommandLineStatus;
+  }
+
+  if (!command.UnknownOption.empty()) {
+    std::cerr << StandardErrorLines(UnknownOptionNotice(command.UnknownOption, StyleOf(run)))
+              << std::flush;
   }
 
   if (RunsAsHack(command.Mode)) SetMessageBoxHandler(nullptr);

@@ -34,4 +34,7 @@ struct CommandLine {
   std::optional<std::int32_t> DelayMicroseconds;
   SettingsOverrides Overrides;
   std::string Refusal;  // one line for standard error, naming the option and what it takes
+  // A first argument that names no mode ("-bogus", "/X"): the settings dialog opens all the
+  // same, and one line on standard error names it. Empty for nothing, "/C" and "/C:<window>".
+  std::string UnknownOption;
 };

@@ -45,18 +45,27 @@ bool UnpacedByEnvironment() {
 
 }  // namespace
 
+// Each failure's first line as the screensaver has always said it, then in plain words what it
+// means for whoever reads it.
 const char* GlSetupFailureText(GlSetupResult result) {
   switch (result) {
     case GlSetupResult::ContextCurrent:
       return "";
     case GlSetupResult::NoPixelFormat:
-      return "Cant't Find A Suitable PixelFormat.";
+      return "Cant't Find A Suitable PixelFormat.\n"
+             "The display offers no OpenGL to draw with: Benthorix needs a graphics driver with "
+             "OpenGL.";
     case GlSetupResult::PixelFormatNotSet:
-      return "Can't Set The PixelFormat.";
+      return "Can't Set The PixelFormat.\n"
+             "The window would not take the display's OpenGL format: the graphics driver's "
+             "OpenGL may be broken.";
     case GlSetupResult::NoContext:
-      return "Can't Create A GL Rendering Context.";
+      return "Can't Create A GL Rendering Context.\n"
+             "The graphics driver would not start OpenGL for the window: it may be short of "
+             "memory, or broken.";
     case GlSetupResult::ContextNotCurrent:
-      return "Can't activate GLRC.";
+      return "Can't activate GLRC.\n"
+             "The graphics driver started OpenGL but would not let Benthorix draw with it.";
   }
   return "";
 }

@@ -27,7 +27,8 @@
 #include "host/platform.h"
 #include "render/screen_rect.h"
 
-// The text the user is shown for each GL set-up failure; empty for ContextCurrent.
+// The text the user is shown for each GL set-up failure, two lines: the classic words, then
+// plain ones; empty for ContextCurrent.
 const char* GlSetupFailureText(GlSetupResult result);
 
 // What a preview must do about the host window it lives in.

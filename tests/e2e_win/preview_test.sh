@@ -2,7 +2,8 @@
 # /P under Wine, inside the window of a stand-in host (preview_host.exe): the screensaver's
 # window becomes a child of the host's window and fills it, frames are drawn and presented in
 # it, it neither tells the system a screensaver runs nor captures the mouse nor hides the
-# cursor, input does not end it, and it ends when the host's window is destroyed. A handle
+# cursor, input does not end it, and it ends with the host's window: its window goes with the
+# host's, and the program ends within a second of that. A handle
 # that is not a number is reported and ends the program.
 #
 # Wine shows no window of one process drawn inside a window of another (each process draws
@@ -65,8 +66,25 @@ xdotool mousemove --window "$HOST_WINDOW" 5 5 mousemove 200 200 click 1 click 2 
 wait_for_swaps
 expect_running "input ended the preview"
 
+# The host's window goes. Wine's X11 driver first hides it and waits up to 2 s for a window
+# manager to say it is withdrawn (Xvfb has none), then destroys it: what is measured runs from
+# the destruction. The preview's window is the host's child and is destroyed with it, and the
+# program ends from there, at once; a bound of a second tells that from a wait of its own.
+poll_often() {  # SECONDS COMMAND...: as wait_for, looking every 5 ms
+  local deadline=$(($(microseconds) + $1 * 1000000))
+  shift
+  until "$@"; do
+    [ "$(microseconds)" -lt "$deadline" ] || return 1
+    sleep 0.005
+  done
+}
+host_destroyed() { tr -d '\r' <"$WORK/host_out" | grep -q '^destroyed'; }
 echo destroy >&4
 exec 4>&-
-expect_end 30 "the preview did not end with the host's window"
+poll_often 30 host_destroyed || fail "the preview host did not destroy its window"
+destroyed_at=$(microseconds)
+poll_often 1 ended || fail "the preview still ran a second after the host's window was destroyed"
+echo "the preview ended $((($(microseconds) - destroyed_at) / 1000)) ms after the host's window"
+expect_end 1 "the preview did not end with the host's window"
 [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after the host's window went"
 echo "PASS"

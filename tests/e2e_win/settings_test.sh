@@ -3,7 +3,7 @@
 # all seven DWORDs, with what the user changed and with stored values limited to the bars'
 # ranges; Cancel, Esc, and Enter on the focused Cancel button write nothing; a value of the
 # wrong type stops the screensaver before any window opens. The dialog leaves the cursor shown
-# and the mouse free.
+# and the mouse free. A credit link that no browser can open says so in plain words.
 source "$(dirname "$0")/e2e_lib.sh"
 
 CAPTION="Screensaver configuration"
@@ -79,4 +79,24 @@ fi
 press_keys "$box" Return
 expect_end 30 "the program did not end after the error"
 [ "$STATUS" -ne 0 ] || fail "the error ended the program with status 0"
+delete_settings
+
+echo "a credit link that no browser can open"
+# Web addresses handed to a program that is not there, for this part alone: the prefix is shared
+# with the other tests, so its classes are put back as they were.
+wine reg export 'HKCR\https' "$WORK/https.reg" /y >/dev/null 2>&1 || fail "could not save the https class"
+restore_https() { wine reg import "$WORK/https.reg" >/dev/null 2>&1; }
+trap 'restore_https || true; cleanup' EXIT
+wine reg add 'HKCR\https\shell\open\command' /ve /d '"C:\no-browser.exe" "%1"' /f >/dev/null 2>&1 ||
+  fail "could not take the browser away"
+open_dialog
+# The credit line's label lies at 8,309 (257 x 13) of the client area, which Wine's top-level
+# X window is, without a window manager.
+xdotool mousemove --window "$DIALOG" 30 315 click 1
+dismiss_box Benthorix
+grep -qE "^benthorix: Cannot open https://[^ ]+: no web browser could open it\. Open the address in a browser\." \
+  "$WORK/stderr" || fail "a link no browser opened was not said plainly: $(cat "$WORK/stderr")"
+expect_running "a link no browser opened ended the dialog"
+close_dialog Escape
+restore_https || fail "could not put the https class back"
 echo "PASS"

@@ -2,7 +2,8 @@
 # The settings dialog opens for anything but /S and /P. It shows the stored values (limited to
 # each bar's range), Save writes all seven, and Cancel, Escape, Enter on the focused Cancel
 # button and the close box write nothing. A failed save leaves the dialog open. The credit
-# link starts xdg-open with the address as its one argument, and a missing xdg-open is reported.
+# link starts xdg-open with the address as its one argument; a missing xdg-open, or one that finds
+# no browser, is reported in plain words, and xdg-open's own output stays out of sight.
 # The pointer stays drawn over the dialog.
 source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
@@ -42,7 +43,10 @@ open_dialog /c
 press_keys "$DIALOG" Escape
 expect_closed_unchanged "Escape"
 
+# An option it does not know opens the dialog too, and one line says so.
 open_dialog -r
+[ "$(cat "$WORK/stderr")" = "benthorix: '-r' is not an option (benthorix --help lists them); the settings dialog opens instead." ] ||
+  fail "an unknown option was not named in one line: $(cat "$WORK/stderr")"
 "$PROBE" close "$DIALOG"
 expect_closed_unchanged "the close box"
 
@@ -123,8 +127,32 @@ click_link
 wait_for 5 opened || fail "the link did not start xdg-open"
 [ "$(sed -n 1p "$WORK/opened")" = 1 ] || fail "xdg-open got $(sed -n 1p "$WORK/opened") arguments"
 grep -qE '^https?://[^ ]+$' <(sed -n 2p "$WORK/opened") || fail "xdg-open got no address"
+sleep 0.5
+[ ! -s "$WORK/stderr" ] || fail "an opened link said something: $(cat "$WORK/stderr")"
 press_keys "$DIALOG" Escape
 expect_end 5 "Escape did not close the dialog after the link"
+
+# An xdg-open that finds no browser: what it prints goes nowhere, and the dialog says in plain
+# words that the address could not be opened, naming it, and goes on.
+mkdir -p "$WORK/nobrowser"
+cat >"$WORK/nobrowser/xdg-open" <<'SCRIPT'
+#!/bin/sh
+for n in 1 2 3 4 5 6 7 8; do echo "xdg-open: trying browser $n: not found" >&2; done
+echo "xdg-open: no method available for opening '$1'"
+exit 3
+SCRIPT
+chmod +x "$WORK/nobrowser/xdg-open"
+BENTHORIX_PATH="$WORK/nobrowser:/usr/bin:/bin" open_dialog
+click_link
+dismiss_box Benthorix
+grep -qE "^benthorix: Cannot open https?://[^ ]+: no web browser could open it\. Open the address in a browser\.$" \
+  "$WORK/stderr" || fail "a link no browser opened was not said plainly: $(cat "$WORK/stderr")"
+[ "$(wc -l <"$WORK/stderr")" = 1 ] || fail "xdg-open's own words reached standard error: $(cat "$WORK/stderr")"
+! grep -q "xdg-open" "$WORK/stdout" || fail "xdg-open's own words reached standard output"
+sleep 0.3
+expect_running "a link no browser opened ended the dialog"
+press_keys "$DIALOG" Escape
+expect_end 5 "Escape did not close the dialog after a link no browser opened"
 
 # Without xdg-open the click says so, naming the address, and the dialog goes on.
 BENTHORIX_PATH="$WORK/nothing" open_dialog

@@ -92,9 +92,16 @@ kill -s HUP "$PROGRAM_PID"
 expect_end 1 "SIGHUP did not end the settings dialog"
 [ "$STATUS" = 0 ] || fail "SIGHUP ended the settings dialog with status $STATUS"
 
+# Without GL: the classic words, and on the next line plain ones.
 start_xvfb -extension GLX
-expect_error "Cant't Find A Suitable PixelFormat." /S
+NoGl="Cant't Find A Suitable PixelFormat.
+benthorix: The display offers no OpenGL to draw with: Benthorix needs a graphics driver with OpenGL."
+start_benthorix /S
+dismiss_box Error
+expect_end 5 "/S without GL did not end after its message"
+[ "$STATUS" = 1 ] || fail "/S without GL ended with status $STATUS"
+[ "$(cat "$WORK/stderr")" = "benthorix: $NoGl" ] || fail "/S without GL did not say: $NoGl"
 start_benthorix /S
 signal_ends_box INT 1 "/S without GL"
-expect_plain_error "Cant't Find A Suitable PixelFormat." --root
+expect_plain_error "$NoGl" --root
 echo "start-up errors: ok"

@@ -9,6 +9,7 @@ struct ModeCase {
   std::vector<std::string> Args;
   RunMode Mode;
   std::string HandleText;
+  std::string UnknownOption = "";  // a first argument that names no mode, said on stderr
 };
 
 TEST(CommandLine, FirstArgumentDecidesTheMode) {
@@ -20,15 +21,17 @@ TEST(CommandLine, FirstArgumentDecidesTheMode) {
       {{"/P", "123"}, RunMode::Preview, "123"},
       {{"/p", "0x1a00003", "ignored"}, RunMode::Preview, "0x1a00003"},
       {{"/P"}, RunMode::Preview, ""},
-      {{"/S:123"}, RunMode::Settings, ""},
-      {{"/P:123"}, RunMode::Settings, ""},
+      {{"/S:123"}, RunMode::Settings, "", "/S:123"},
+      {{"/P:123"}, RunMode::Settings, "", "/P:123"},
       {{"/c"}, RunMode::Settings, ""},
       {{"/C:4321"}, RunMode::Settings, ""},
-      {{"-root"}, RunMode::Settings, ""},
-      {{"S"}, RunMode::Settings, ""},
-      {{" /S"}, RunMode::Settings, ""},
+      {{"/c:"}, RunMode::Settings, ""},
+      {{"/Config"}, RunMode::Settings, "", "/Config"},
+      {{"-root"}, RunMode::Settings, "", "-root"},
+      {{"S"}, RunMode::Settings, "", "S"},
+      {{" /S"}, RunMode::Settings, "", " /S"},
       {{""}, RunMode::Settings, ""},
-      {{"settings", "/S"}, RunMode::Settings, ""},
+      {{"settings", "/S"}, RunMode::Settings, "", "settings"},
   };
   for (const ModeCase& c : cases) {
     const CommandLine line = ParseCommandLine(c.Args);
@@ -36,6 +39,7 @@ TEST(CommandLine, FirstArgumentDecidesTheMode) {
     for (const std::string& a : c.Args) shown += "[" + a + "]";
     EXPECT_EQ(line.Mode, c.Mode) << shown;
     EXPECT_EQ(line.PreviewHandleText, c.HandleText) << shown;
+    EXPECT_EQ(line.UnknownOption, c.UnknownOption) << shown;
   }
 }
 

@@ -137,6 +137,34 @@ TEST_F(EntryFlow, EachModeReachesItsRunner) {
   EXPECT_EQ(Last.HandleText, "0x2a");
 }
 
+// An unknown first option opens the dialog as it always did, and one line names it; what the
+// dialog is asked for by name (nothing, /C, /C:<window>) opens it without a word.
+TEST_F(EntryFlow, UnknownFirstOptionOpensTheDialogWithOneLineOnStandardError) {
+  struct NoticeCase {
+    std::vector<std::string> Args;
+    const ModeRunners* Runners;
+    std::string Stderr;
+  };
+  const NoticeCase cases[] = {
+      {{"-bogus", "3"}, &X11Like,
+       "benthorix: '-bogus' is not an option (benthorix --help lists them); the settings dialog "
+       "opens instead.\n"},
+      {{"/x"}, &WindowsLike,
+       "benthorix: '/x' is not an option (/S, /P <window> or /C); the settings dialog opens "
+       "instead.\n"},
+      {{}, &X11Like, ""},
+      {{"/c"}, &WindowsLike, ""},
+      {{"/C:1234"}, &WindowsLike, ""},
+  };
+  for (const NoticeCase& c : cases) {
+    Last = {};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(c.Args, *c.Runners), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Stderr);
+    EXPECT_EQ(Last.Runner, "settings");
+  }
+}
+
 TEST_F(EntryFlow, HelpAndBadOptionsRunNothingAndLeaveTheSettingsAlone) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Run({"--help"}), 0);

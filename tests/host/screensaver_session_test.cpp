@@ -136,11 +136,20 @@ std::vector<GLint> Viewport() {
 }
 
 TEST_F(SessionTest, GlSetupFailuresShowTheirTextOnceAndNothingIsDrawn) {
+  // The classic first line word for word; the second says it plainly.
   const std::pair<GlSetupResult, const char*> failures[] = {
-      {GlSetupResult::NoPixelFormat, "Cant't Find A Suitable PixelFormat."},
-      {GlSetupResult::PixelFormatNotSet, "Can't Set The PixelFormat."},
-      {GlSetupResult::NoContext, "Can't Create A GL Rendering Context."},
-      {GlSetupResult::ContextNotCurrent, "Can't activate GLRC."},
+      {GlSetupResult::NoPixelFormat,
+       "Cant't Find A Suitable PixelFormat.\nThe display offers no OpenGL to draw with: "
+       "Benthorix needs a graphics driver with OpenGL."},
+      {GlSetupResult::PixelFormatNotSet,
+       "Can't Set The PixelFormat.\nThe window would not take the display's OpenGL format: the "
+       "graphics driver's OpenGL may be broken."},
+      {GlSetupResult::NoContext,
+       "Can't Create A GL Rendering Context.\nThe graphics driver would not start OpenGL for "
+       "the window: it may be short of memory, or broken."},
+      {GlSetupResult::ContextNotCurrent,
+       "Can't activate GLRC.\nThe graphics driver started OpenGL but would not let Benthorix "
+       "draw with it."},
   };
   for (const auto& [failure, text] : failures) {
     Boxes.clear();

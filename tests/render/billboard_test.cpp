@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -192,4 +193,69 @@ TEST_F(GlTest, UnturnedBillboardLeavesTheTextureMatrixAlone) {
   glMatrixMode(GL_TEXTURE);
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
+}
+
+// A turned picture's corners reach past its edges, where the clamped wrap gives the picture's
+// clear edge texels: a turned glow or eye lights nothing there, whatever the picture holds
+// inside. A square drawn before its wrap is clamped repeats the picture instead and lights
+// those corners with the far side of the glow.
+struct TClampCase {
+  GLenum BlendDestination;  // GL_ONE: a light shaft's glow; GL_ONE_MINUS_SRC_ALPHA: an eye
+  double Angle;
+};
+
+TEST_F(GlTest, TurnedPictureLightsNothingBeyondItsEdges) {
+  const TClampCase cases[] = {{GL_ONE, 45}, {GL_ONE, -30}, {GL_ONE_MINUS_SRC_ALPHA, 160}};
+  StartWorld(3);
+  PixelProjection();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_FOG);
+  glEnable(GL_BLEND);
+  TextureOn(TTextureSlot::Swiatlo);
+  GLint pictureSize = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &pictureSize);
+  ASSERT_GT(pictureSize, 0);
+  // Larger on the screen than the picture, so that its largest level is the one drawn.
+  constexpr double HalfSize = 80;
+  ASSERT_LT(pictureSize, 2 * HalfSize);
+  // Two texels past an edge, linear filtering reaches no texel inside it.
+  const double beyond = 2.0 / pictureSize;
+
+  for (const TClampCase& c : cases) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlendFunc(GL_SRC_ALPHA, c.BlendDestination);
+    glColor4f(1, 1, 1, 1);
+    DrawBillboard(0, 0, 0, HalfSize, TVector3f{1, 0, 0}, TVector3f{0, 1, 0}, c.Angle);
+    const RgbImage image = ReadFramePixels(TestWidth, TestHeight);
+
+    const double radians = static_cast<GLfloat>(c.Angle) * (3.14159265358979323846 / 180.0);
+    const double cs = std::cos(radians), sn = std::sin(radians);
+    int corners = 0, litCorners = 0, brightest = 0;
+    for (int row = 0; row < TestHeight; ++row) {
+      for (int column = 0; column < TestWidth; ++column) {
+        // The pixel's centre in the square's units, and the picture's point it shows.
+        const double x = column + 0.5 - TestWidth / 2.0;
+        const double y = (TestHeight - 1 - row) + 0.5 - TestHeight / 2.0;
+        if (std::fabs(x) >= HalfSize - 1 || std::fabs(y) >= HalfSize - 1) continue;
+        const double ds = (x + HalfSize) / (2 * HalfSize) - 0.5;
+        const double dt = (y + HalfSize) / (2 * HalfSize) - 0.5;
+        const double s = cs * ds - sn * dt + 0.5, t = sn * ds + cs * dt + 0.5;
+        const std::uint8_t* p = image.At(column, row);
+        const int value = std::max({p[0], p[1], p[2]});
+        brightest = std::max(brightest, value);
+        if (s > -beyond && s < 1 + beyond && t > -beyond && t < 1 + beyond) continue;
+        ++corners;
+        if (value != 0) ++litCorners;
+      }
+    }
+    EXPECT_GT(brightest, 100) << "angle " << c.Angle << ": the glow was not drawn";
+    EXPECT_GT(corners, 500) << "angle " << c.Angle;
+    EXPECT_EQ(litCorners, 0) << "angle " << c.Angle << ": of " << corners
+                             << " pixels beyond the picture's edges";
+  }
+  TextureOff();
+  glDisable(GL_BLEND);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

@@ -2,8 +2,15 @@
 // nothing becomes NaN or infinite, no list outgrows its setting, every invariant holds, and the
 // camera keeps to its rules on every tick.
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "world_test_support.h"
 
@@ -170,11 +177,60 @@ void CheckCamera(const CameraBefore& before) {
   ASSERT_TRUE(Same(World.CameraEyeGoal, before.EyeGoal) || RoamingEyeGoal(World.CameraEyeGoal));
 }
 
+// A ten-minute run takes far longer than any other world test (a minute or so under the
+// sanitizers, on a busy machine), so the test's own time limit cannot tell a hang from a slow
+// run soon. This guard can: a tick takes milliseconds, and one that has not ended after
+// StallLimit never will. It ends the program with a line that says which tick hung.
+class TTickWatchdog {
+ public:
+  static constexpr std::chrono::seconds StallLimit{20};
+
+  explicit TTickWatchdog(std::uint64_t seed) : Seed(seed), Guard([this] { Watch(); }) {}
+  ~TTickWatchdog() {
+    {
+      const std::lock_guard<std::mutex> lock(Mutex);
+      Done = true;
+    }
+    Wake.notify_one();
+    Guard.join();
+  }
+  TTickWatchdog(const TTickWatchdog&) = delete;
+  TTickWatchdog& operator=(const TTickWatchdog&) = delete;
+
+  void Ticked(int tick) { LastTick.store(tick, std::memory_order_relaxed); }
+
+ private:
+  void Watch() {
+    std::unique_lock<std::mutex> lock(Mutex);
+    for (int seen = -1;;) {
+      if (Wake.wait_for(lock, StallLimit, [this] { return Done; })) return;
+      const int now = LastTick.load(std::memory_order_relaxed);
+      if (now == seen) {
+        std::fprintf(stderr,
+                     "FAIL: seed %llu: tick %d has not ended after %lld s: the world hangs\n",
+                     static_cast<unsigned long long>(Seed), now + 1,
+                     static_cast<long long>(StallLimit.count()));
+        std::fflush(stderr);
+        std::_Exit(1);
+      }
+      seen = now;
+    }
+  }
+
+  const std::uint64_t Seed;
+  std::atomic<int> LastTick{0};
+  std::mutex Mutex;
+  std::condition_variable Wake;
+  bool Done = false;
+  std::thread Guard;  // last: it starts once everything it reads exists
+};
+
 class LongRun : public ::testing::TestWithParam<std::uint64_t> {};
 
 }  // namespace
 
 TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
+  TTickWatchdog watchdog(GetParam());
   SetRandomScript(nullptr);
   SetLargestDialogSettings();
   StartWorld(GetParam());
@@ -184,6 +240,7 @@ TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
   for (int t = 1; t <= TenMinutesOfTicks; ++t) {
     const CameraBefore camera = CameraBefore::Now();
     WorldTick();
+    watchdog.Ticked(t);
     ASSERT_NO_FATAL_FAILURE(CheckCamera(camera)) << "tick " << t;
     ++ticksInMode[static_cast<int>(World.CameraMode)];
     mostCaterpillars = std::max(mostCaterpillars, World.CaterpillarList.size());

@@ -10,6 +10,7 @@
 
 #include "host/command_line.h"
 #include "host/exit_on_input.h"
+#include "host/idle_wait.h"
 #include "host/message_box.h"
 #include "host/platform.h"
 #include "host/preview_handle.h"
@@ -259,11 +260,9 @@ int RunPreview(const std::string& handleText) {
 double DisplayRefreshRate() { return MonitorRefreshRate(Current->Window); }
 
 void IdleFor(std::int64_t counts) {
-  // Whole milliseconds, rounded up: waking early would only find the frame not yet due. Any
-  // message ends the sleep, so input still ends the run at once.
-  const std::int64_t frequency = ClockFrequency();
-  const auto ms = static_cast<DWORD>((counts * 1000 + frequency - 1) / frequency);
-  MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
+  // Any message ends the sleep, so input still ends the run at once.
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, IdleWaitMilliseconds(counts, ClockFrequency()),
+                            QS_ALLINPUT);
 }
 
 // Windows has no XScreenSaver: its command line is /S, /P and the settings dialog.

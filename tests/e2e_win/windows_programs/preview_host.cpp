@@ -2,7 +2,8 @@
 // window titled "Preview host" and prints the window's handle as a signed decimal, as the host
 // passes it after /P. Then it answers requests, one per line on standard input:
 //   children   prints one line per child window, "<class> <width> <height>", then "end"
-//   destroy    destroys the window and ends (so does the end of the input)
+//   destroy    destroys the window, prints "destroyed" once DestroyWindow has returned, and
+//              ends (so does the end of the input)
 
 #include <windows.h>
 
@@ -18,6 +19,8 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case DestroyRequest:
       DestroyWindow(window);
+      std::printf("destroyed\n");
+      std::fflush(stdout);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

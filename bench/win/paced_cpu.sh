@@ -1,0 +1,80 @@
+#!/bin/bash
+# The CPU time of Benthorix.scr /S under Wine, paced as it runs for a user, on a private Xvfb at
+# 1280x720 with a fresh Wine prefix. Between frames its loop sleeps until the next refresh is
+# due; a wait that does not sleep turns the loop into a spin that shows here as about one more
+# CPU-second every second.
+#
+#   bench/win/paced_cpu.sh [--seconds S] [--seed N] [--build-win DIR]
+#
+# --seconds    how long it is measured, after 5 s of start-up (default 10)
+# --seed       the world (BENTHORIX_SEED; default 2024)
+# --build-win  the Windows build folder with Benthorix.scr (default: build-win/)
+#
+# Prints the CPU-seconds of the program (its threads, Mesa's included) and of the prefix's Wine
+# server over that time.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+seconds=10
+seed=2024
+build_win=$root/build-win
+while [ $# -gt 0 ]; do
+  case $1 in
+    --seconds) seconds=$2; shift ;;
+    --seed) seed=$2; shift ;;
+    --build-win) build_win=$2; shift ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    *) echo "paced_cpu.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+scr=$build_win/Benthorix.scr
+[ -f "$scr" ] || { echo "paced_cpu.sh: $scr is missing; build the Windows tree first" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+export WINEPREFIX=$work/prefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LIBGL_ALWAYS_SOFTWARE=1
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  timeout 60 wineserver -w 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+bash "$root/tests/e2e_win/make_prefix.sh" "$WINEPREFIX" >"$work/prefix.log" 2>&1 ||
+  { echo "paced_cpu.sh: no Wine prefix: $(cat "$work/prefix.log")" >&2; exit 1; }
+largest=0
+source "$root/bench/common/private_screen.sh"
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The Wine server of our prefix: the one whose environment names it.
+server_pid() {
+  local pid
+  for pid in $(pgrep -x 'wineserver(64)?'); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+      echo "$pid"
+      return
+    fi
+  done
+}
+
+BENTHORIX_SEED=$seed wine "$scr" /S >"$work/benthorix.log" 2>&1 &
+program_pid=$!
+sleep 5
+kill -0 "$program_pid" 2>/dev/null ||
+  { echo "paced_cpu.sh: Benthorix.scr ended: $(cat "$work/benthorix.log")" >&2; exit 1; }
+server=$(server_pid)
+p0=$(cpu_ticks "$program_pid")
+s0=$([ -n "$server" ] && cpu_ticks "$server" || echo 0)
+sleep "$seconds"
+p1=$(cpu_ticks "$program_pid")
+s1=$([ -n "$server" ] && cpu_ticks "$server" || echo 0)
+awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v hz="$ticks_per_second" -v t="$seconds" 'BEGIN {
+  printf "Benthorix.scr /S under Wine, %d s: %.2f CPU-s in the program, %.2f in the Wine server\n",
+    t, p / hz, s / hz }'
