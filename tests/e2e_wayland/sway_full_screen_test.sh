@@ -10,9 +10,11 @@ start_sway
 as_user "$POINTER" 400 300
 start_benthorix /S
 wait_for_cover first
-sleep 0.5
-grab second
-[ "$(differing_pixels first second)" -gt 1000 ] || fail "the frames do not change"
+wait_for_light first
+# The sea comes up out of the dark slowly at first: frames half a second apart may differ in
+# only a few pixels then.
+frames_change() { grab first && sleep 0.5 && grab second && [ "$(differing_pixels first second)" -gt 1000 ]; }
+wait_for 10 frames_change || fail "the frames do not change"
 expect_running "ended without input"
 
 as_user "$POINTER" 400 300 415 315 385 285 415 285
@@ -26,7 +28,7 @@ start_benthorix /S
 wait_for_cover third
 # The headless seat has no keyboard until wtype brings its own: the screensaver asks for the
 # keyboard once the seat has one, and a key that came before would reach nobody.
-as_user wtype -s 300 a
+as_user wtype -s 1000 a
 expect_end 3 "a key did not end it"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a key"
 

@@ -15,7 +15,7 @@ grab before
 wait_for_cover shown
 # The headless seat has no keyboard until wtype brings its own: the screensaver asks for the
 # keyboard once the seat has one, and a key that came before would reach nobody.
-as_user wtype -s 300 a
+as_user wtype -s 1000 a
 wait_for 5 grab_shows_background || fail "a key did not end the showing"
 kill -0 "$WATCH_PID" || fail "the watch ended with the showing"
 wait_for_cover again

@@ -5,8 +5,11 @@
 # that comes while it runs is covered too, and one that goes leaves the run going.
 source "$(dirname "$0")/wayland_lib.sh"
 start_sway
+# Small outputs for each and span: quick to draw and to grab, so that a busy machine still gets
+# many tries at a grab of one moment.
+swaymsg_ output HEADLESS-1 resolution 640x360 position 0 0
 swaymsg_ create_output
-swaymsg_ output HEADLESS-2 resolution 1280x720 position 1280 0
+swaymsg_ output HEADLESS-2 resolution 640x360 position 640 0
 write_settings() {
   mkdir -p "$(dirname "$SETTINGS")"
   printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmark\\Benthorix]\r\n"Monitors"=dword:%s\r\n' \
@@ -22,8 +25,8 @@ same_picture_on_both() {
   kill -STOP "$PROGRAM_PID"
   grab both
   kill -CONT "$PROGRAM_PID"
-  convert "$SHOTS/both.png" -crop 1280x720+0+0 +repage "$SHOTS/left.png"
-  convert "$SHOTS/both.png" -crop 1280x720+1280+0 +repage "$SHOTS/right.png"
+  convert "$SHOTS/both.png" -crop 640x360+0+0 +repage "$SHOTS/left.png"
+  convert "$SHOTS/both.png" -crop 640x360+640+0 +repage "$SHOTS/right.png"
   PIXELS_APART=$(compare -metric AE "$SHOTS/left.png" "$SHOTS/right.png" null: 2>&1 || true)
   echo "pixels apart: $PIXELS_APART" >>"$WORK/apart.log"
   [ "$PIXELS_APART" = 0 ]
@@ -33,7 +36,7 @@ write_settings 0  # each
 start_benthorix /S
 wait_for_cover each
 wait_for_light each
-wait_for 10 same_picture_on_both ||
+wait_for 30 same_picture_on_both ||
   fail "each output does not show its own full view: $(tail -n3 "$WORK/apart.log")"
 kill "$PROGRAM_PID"
 expect_end 3 "SIGTERM did not end it"
@@ -44,11 +47,14 @@ wait_for_cover span
 wait_for_light span
 for attempt in 1 2 3; do
   ! same_picture_on_both || fail "the spanned view shows the same picture on both outputs"
-  [ "$PIXELS_APART" -gt 20000 ] || fail "the spanned view's halves differ in only $PIXELS_APART pixels"
+  [ "$PIXELS_APART" -gt 5000 ] || fail "the spanned view's halves differ in only $PIXELS_APART pixels"
   sleep 0.2
 done
 kill "$PROGRAM_PID"
 expect_end 3 "SIGTERM did not end it"
+
+swaymsg_ output HEADLESS-1 resolution 1280x720 position 0 0
+swaymsg_ output HEADLESS-2 resolution 1280x720 position 1280 0
 
 # A third output while it runs, then scale 2 on the first: both covered at every pixel. The
 # protocol log says what size of buffer the scale-2 output gets.

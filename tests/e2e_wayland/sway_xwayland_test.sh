@@ -19,7 +19,7 @@ start_benthorix --x11 /S
 wait_for_cover key
 # The headless seat has no keyboard until wtype brings its own: Xwayland takes it up a moment
 # later, and a key that came before would reach nobody.
-as_user wtype -s 300 a
+as_user wtype -s 1000 a
 expect_end 3 "a key did not end it under Xwayland"
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a key"
 # Where WAYLAND_DISPLAY names no compositor, /S says so in one line and runs on X11; --wayland
