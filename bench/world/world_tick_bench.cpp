@@ -17,7 +17,6 @@
 #include "world/caterpillar.h"
 #include "world/particles.h"
 #include "world/world.h"
-#include "world/world_instance.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ void BM_WorldTick(benchmark::State& state) {
   state.counters["max_tick_us"] = ticks.back();
   state.counters["caterpillars"] = static_cast<double>(ReadWorld().CaterpillarList.size());
   state.counters["particles"] = static_cast<double>(ReadWorld().ParticleList.size());
-  ClearCreatures();
+  StartWorld(2024);  // frees the full sea's creatures before the next benchmark
 }
 
 // The populated start of XScreenSaver's modes: 30 seconds of ticks from a fresh world, all run
@@ -65,8 +64,10 @@ void BM_PopulatedStart(benchmark::State& state) {
       SetDefaultSettings();
     StartWorld(2024);
     for (int t = 0; t < 30 * 60; ++t) WorldTick();
+    // A fresh world frees this one's creatures outside the timing, so that the next timed start
+    // pays only for what a first start pays for.
     state.PauseTiming();
-    ClearCreatures();
+    StartWorld(2024);
     state.ResumeTiming();
   }
 }

@@ -37,15 +37,15 @@ void FrameClock::Pass(std::int64_t now) {
 
   const std::int64_t elapsed = now >= Previous ? now - Previous : Previous - now;
   Previous = now;
-  R = RateOf(elapsed, CountsPerSecond);
+  PassRate = RateOf(elapsed, CountsPerSecond);
 
   // After a stall of about two seconds or more, run one tick rather than a burst.
-  if (R != 0) {
-    A += static_cast<double>(Fps) / R;
+  if (PassRate != 0) {
+    TicksDue += static_cast<double>(Fps) / PassRate;
   } else {
-    A = 1.0;
+    TicksDue = 1.0;
   }
-  if (A > MaxTicksPerPass) A = MaxTicksPerPass;
+  if (TicksDue > MaxTicksPerPass) TicksDue = MaxTicksPerPass;
 
   try {
     RenderAndTick();
@@ -58,14 +58,14 @@ void FrameClock::RenderAndTick() {
   // The frame shows the world as the previous pass left it; then the ticks that came due run.
   if (MayRender && OnRender) OnRender();
   if (MayProcess && OnProcess) {
-    // Counting each tick off before it runs leaves exactly the ticks still due in A if one
-    // of them throws; otherwise this is floor(A) ticks.
-    while (A >= 1.0) {
-      A -= 1.0;
+    // Counting each tick off before it runs leaves exactly the ticks still due in TicksDue if
+    // one of them throws; otherwise this is floor(TicksDue) ticks.
+    while (TicksDue >= 1.0) {
+      TicksDue -= 1.0;
       OnProcess();
     }
   }
-  A -= std::floor(A);
+  TicksDue -= std::floor(TicksDue);
 }
 
 void FrameClock::AppDeactivated() {

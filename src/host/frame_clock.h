@@ -4,10 +4,10 @@
 // with a reading of a monotonic clock; the class holds no clock of its own, so tests can feed
 // it any sequence of readings.
 //
-// Each pass: turn the time since the previous pass into a whole rate R (passes per second,
-// rounded half to even), grow the tick accumulator by FPS / R (or reset it to one tick after a
-// stall so long that R rounds to 0), cap it at 8 ticks, render once, run the whole ticks, and
-// keep the fraction for the next pass.
+// Each pass: turn the time since the previous pass into a whole rate (passes per second,
+// rounded half to even), grow the ticks due by FPS / rate (or reset them to one tick after a
+// stall so long that the rate rounds to 0), cap them at 8 ticks, render once, run the whole
+// ticks, and keep the fraction for the next pass.
 //
 // An exception escaping OnRender or OnProcess ends that pass at once, like an error escaping an
 // idle handler: its text is shown with ShowMessageBox(text, "Error") and the next pass runs as
@@ -41,8 +41,8 @@ class FrameClock {
   std::function<void()> OnProcess;        // runs one tick
   std::function<void()> OnAppDeactivate;  // after MayRender was switched off
 
-  double Accumulator() const { return A; }  // ticks due; below 1 after a completed pass
-  std::int32_t LastRate() const { return R; }  // R of the latest pass, passes per second
+  double Accumulator() const { return TicksDue; }     // ticks due; below 1 after a completed pass
+  std::int32_t LastRate() const { return PassRate; }  // of the latest pass, passes per second
 
  private:
   void RenderAndTick();
@@ -50,6 +50,6 @@ class FrameClock {
   std::int64_t CountsPerSecond;
   std::int64_t Previous;
   std::int32_t Fps = 60;
-  double A = 0.0;
-  std::int32_t R = 0;
+  double TicksDue = 0.0;  // the tick accumulator
+  std::int32_t PassRate = 0;
 };

@@ -14,24 +14,24 @@ namespace {
 
 // The shape of a newborn's body, drawn once and applied to every segment.
 struct TBodyPlan {
-  bool waves = false;       // false: sawtooth rings; true: smooth swelling
-  std::int32_t period = 1;  // k
-  double amplitude = 0;     // m
-  std::int32_t spineSpacing = 1;
-  std::int32_t spineCount = 0;
-  double spineLength = 0;
-  double spineWidth = 0;
-  std::int32_t taper = 0;   // the last taper + 1 segments shrink to nothing
+  bool Waves = false;       // false: sawtooth rings; true: smooth swelling
+  std::int32_t Period = 1;  // k
+  double Amplitude = 0;     // m
+  std::int32_t SpineSpacing = 1;
+  std::int32_t SpineCount = 0;
+  double SpineLength = 0;
+  double SpineWidth = 0;
+  std::int32_t Taper = 0;   // the last taper + 1 segments shrink to nothing
 };
 
 double SegmentRadius(const TBodyPlan& plan, std::int32_t i, std::int32_t high) {
   const double head = i == 0 ? 2 : 0;
   double f = 1;
-  if (plan.taper > 0 && i >= high - plan.taper)
-    f = static_cast<double>(high - i) / plan.taper;
-  const double k = plan.period, m = plan.amplitude;
-  if (!plan.waves) return (k * m + 3 - (i % plan.period) * m + head) * f;
-  return ((WorldSin(static_cast<double>(i * plan.period) / 10) + 0.5) * m + 5 + head) * f;
+  if (plan.Taper > 0 && i >= high - plan.Taper)
+    f = static_cast<double>(high - i) / plan.Taper;
+  const double k = plan.Period, m = plan.Amplitude;
+  if (!plan.Waves) return (k * m + 3 - (i % plan.Period) * m + head) * f;
+  return ((WorldSin(static_cast<double>(i * plan.Period) / 10) + 0.5) * m + 5 + head) * f;
 }
 
 }  // namespace
@@ -56,21 +56,21 @@ TWaz::TWaz() {
   Segments.resize(n);
 
   TBodyPlan plan;
-  plan.waves = RandInt(2) == 1;
-  if (!plan.waves) {
-    plan.period = RandInt(5) + 1;
-    plan.amplitude = RandExt() * 5 + 0.3;
+  plan.Waves = RandInt(2) == 1;
+  if (!plan.Waves) {
+    plan.Period = RandInt(5) + 1;
+    plan.Amplitude = RandExt() * 5 + 0.3;
   } else {
-    plan.period = RandInt(10) + 2;
-    plan.amplitude = RandExt() * 2.5 + 1.5;
+    plan.Period = RandInt(10) + 2;
+    plan.Amplitude = RandExt() * 2.5 + 1.5;
   }
-  plan.spineSpacing = RandInt(6) + 1;
-  plan.spineCount = RandInt(7);
-  if (plan.spineCount == 1) plan.spineCount = 2;
-  plan.spineLength = RandExt() * 12 + 0.5;
-  plan.spineWidth = RandExt() * (2 - plan.spineLength / 15) + 0.2;
-  plan.taper = RandInt(15);
-  if (n - 5 < plan.taper) plan.taper = n - 5;
+  plan.SpineSpacing = RandInt(6) + 1;
+  plan.SpineCount = RandInt(7);
+  if (plan.SpineCount == 1) plan.SpineCount = 2;
+  plan.SpineLength = RandExt() * 12 + 0.5;
+  plan.SpineWidth = RandExt() * (2 - plan.SpineLength / 15) + 0.2;
+  plan.Taper = RandInt(15);
+  if (n - 5 < plan.Taper) plan.Taper = n - 5;
 
   const TVector4f specular{2 * c.x, 2 * c.y, 2 * c.z, 2 * c.w};
   const std::int32_t high = n - 1;
@@ -82,10 +82,10 @@ TWaz::TWaz() {
     s.Radius = SegmentRadius(plan, i, high);
     s.Colour = c;
     s.Specular = specular;
-    if (i % plan.spineSpacing == 0) {
-      s.SpineCount = plan.spineCount;
-      s.SpineWidth = plan.spineWidth;
-      s.SpineLength = plan.spineLength;
+    if (i % plan.SpineSpacing == 0) {
+      s.SpineCount = plan.SpineCount;
+      s.SpineWidth = plan.SpineWidth;
+      s.SpineLength = plan.SpineLength;
     }
   }
 

@@ -25,47 +25,48 @@ constexpr std::size_t RunLength = 8;
 constexpr double Slack = 1e-9;
 
 struct TRun {
-  double lo[3], hi[3];  // box of the centres in the run
-  double maxRadius;
+  double Low[3], High[3];  // box of the centres in the run
+  double MaxRadius;
 };
 
 // The tested segments of one other caterpillar. It does not move while C is pushed out of it.
 struct TSampled {
-  TWaz* owner = nullptr;
-  std::vector<double> x, y, z, r;
-  std::vector<TRun> runs;
-  double lo[3], hi[3], maxRadius;
+  TWaz* Owner = nullptr;
+  std::vector<double> X, Y, Z, Radius;
+  std::vector<TRun> Runs;
+  double Low[3], High[3], MaxRadius;
 };
 
 void Sample(TWaz& o, TSampled& out) {
-  out.owner = &o;
-  out.x.clear(), out.y.clear(), out.z.clear(), out.r.clear(), out.runs.clear();
+  out.Owner = &o;
+  out.X.clear(), out.Y.clear(), out.Z.clear(), out.Radius.clear(), out.Runs.clear();
   for (std::size_t j = 0; j < o.Segments.size(); j += SegmentStride) {
     const TWazSegment& s = o.Segments[j];
-    out.x.push_back(s.X), out.y.push_back(s.Y), out.z.push_back(s.Z), out.r.push_back(s.Radius);
+    out.X.push_back(s.X), out.Y.push_back(s.Y), out.Z.push_back(s.Z);
+    out.Radius.push_back(s.Radius);
   }
-  const std::size_t n = out.x.size();
-  for (int a = 0; a < 3; ++a) out.lo[a] = HUGE_VAL, out.hi[a] = -HUGE_VAL;
-  out.maxRadius = 0;
+  const std::size_t n = out.X.size();
+  for (int a = 0; a < 3; ++a) out.Low[a] = HUGE_VAL, out.High[a] = -HUGE_VAL;
+  out.MaxRadius = 0;
   for (std::size_t start = 0; start < n; start += RunLength) {
     TRun run{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, 0};
     const std::size_t end = std::min(n, start + RunLength);
     for (std::size_t k = start; k < end; ++k) {
-      const double p[3] = {out.x[k], out.y[k], out.z[k]};
+      const double p[3] = {out.X[k], out.Y[k], out.Z[k]};
       // NaN never compares true, so a broken segment stays out of the box; it could not
       // touch anything anyway.
       for (int a = 0; a < 3; ++a) {
-        if (p[a] < run.lo[a]) run.lo[a] = p[a];
-        if (p[a] > run.hi[a]) run.hi[a] = p[a];
+        if (p[a] < run.Low[a]) run.Low[a] = p[a];
+        if (p[a] > run.High[a]) run.High[a] = p[a];
       }
-      if (out.r[k] > run.maxRadius) run.maxRadius = out.r[k];
+      if (out.Radius[k] > run.MaxRadius) run.MaxRadius = out.Radius[k];
     }
     for (int a = 0; a < 3; ++a) {
-      out.lo[a] = std::min(out.lo[a], run.lo[a]);
-      out.hi[a] = std::max(out.hi[a], run.hi[a]);
+      out.Low[a] = std::min(out.Low[a], run.Low[a]);
+      out.High[a] = std::max(out.High[a], run.High[a]);
     }
-    out.maxRadius = std::max(out.maxRadius, run.maxRadius);
-    out.runs.push_back(run);
+    out.MaxRadius = std::max(out.MaxRadius, run.MaxRadius);
+    out.Runs.push_back(run);
   }
 }
 
@@ -105,20 +106,20 @@ void Push(TWazSegment& seg, bool segIsHead, TWaz& other, std::size_t j, double r
 }
 
 void CollideWith(TWazSegment& seg, bool segIsHead, const TSampled& o) {
-  const std::size_t n = o.x.size();
-  for (std::size_t runIndex = 0; runIndex < o.runs.size(); ++runIndex) {
-    const TRun& run = o.runs[runIndex];
+  const std::size_t n = o.X.size();
+  for (std::size_t runIndex = 0; runIndex < o.Runs.size(); ++runIndex) {
+    const TRun& run = o.Runs[runIndex];
     const double p[3] = {seg.X, seg.Y, seg.Z};
-    if (CertainlyApart(p, seg.Radius, run.lo, run.hi, run.maxRadius)) continue;
+    if (CertainlyApart(p, seg.Radius, run.Low, run.High, run.MaxRadius)) continue;
     const std::size_t end = std::min(n, (runIndex + 1) * RunLength);
     for (std::size_t k = runIndex * RunLength; k < end; ++k) {
-      const double r = seg.Radius + o.r[k];
-      const double dx = seg.X - o.x[k], dy = seg.Y - o.y[k], dz = seg.Z - o.z[k];
+      const double r = seg.Radius + o.Radius[k];
+      const double dx = seg.X - o.X[k], dy = seg.Y - o.Y[k], dz = seg.Z - o.Z[k];
       const double d2 = dx * dx + dy * dy + dz * dz;
       // Far enough that even with rounding the distance is not below R: skip the square root.
       if (d2 >= r * r * (1 + Slack)) continue;
       if (!(SafeSqrt(d2) < r)) continue;  // touching is not a collision
-      Push(seg, segIsHead, *o.owner, k * SegmentStride, r);
+      Push(seg, segIsHead, *o.Owner, k * SegmentStride, r);
     }
   }
 }
@@ -138,7 +139,7 @@ void CollideCaterpillars(TWaz& c) {
     for (std::size_t k = 0; k < count; ++k) {
       const TSampled& o = others[k];
       const double p[3] = {seg.X, seg.Y, seg.Z};
-      if (CertainlyApart(p, seg.Radius, o.lo, o.hi, o.maxRadius)) continue;
+      if (CertainlyApart(p, seg.Radius, o.Low, o.High, o.MaxRadius)) continue;
       CollideWith(seg, i == 0, o);
     }
   }

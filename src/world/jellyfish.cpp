@@ -84,9 +84,9 @@ void UpdateBell(TRobak& j) {
   j.Yaw += (RandExt() - 0.5) * 4;
 }
 
-// What every root of one bell shares this tick: the rim's two radii follow the pulse.
+// What every root of one bell shares this tick: its reach and the ring radius follow the pulse.
 struct TRimRadii {
-  double r1, r2;
+  double Reach, RingRadius;
 };
 
 TRimRadii RimOf(const TRobak& j) {
@@ -97,7 +97,7 @@ TRimRadii RimOf(const TRobak& j) {
 // Sine and cosine of the root's place around the rim, c = i / n turns: they depend only on the
 // hair's number and the bell's hair count (3..10), so they are worked out once for each pair.
 struct TRimPlace {
-  double sinC, cosC;
+  double SinC, CosC;
 };
 
 const TRimPlace& RimPlaceOf(std::size_t i, std::size_t hairCount) {
@@ -127,9 +127,9 @@ void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, const 
   const TRimPlace& c = RimPlaceOf(i, hairCount);
   // Taken once: the library call cannot be merged by the compiler, and there is one per hair.
   const double cosA = WorldCos(a);
-  root.X = j.X - WorldSin(b) * cosA * rim.r1 + c.sinC * rim.r2;
-  root.Z = j.Z + WorldCos(b) * cosA * rim.r1 - c.cosC * rim.r2;
-  root.Y = j.Y - WorldSin(a) * rim.r1;
+  root.X = j.X - WorldSin(b) * cosA * rim.Reach + c.SinC * rim.RingRadius;
+  root.Z = j.Z + WorldCos(b) * cosA * rim.Reach - c.CosC * rim.RingRadius;
+  root.Y = j.Y - WorldSin(a) * rim.Reach;
 }
 
 // Sine and cosine of the heading, and sine of the climb, of the direction from p toward q: what
@@ -137,7 +137,7 @@ void PlaceHairRoot(const TRobak& j, std::size_t i, std::size_t hairCount, const 
 // by ratios instead. Thousands of hair points move every tick, and two arc tangents and three
 // sines each were most of the world's time.
 struct TBearing {
-  double sinHeading, cosHeading, sinClimb;
+  double SinHeading, CosHeading, SinClimb;
 };
 
 TBearing BearingOf(const TWlosPoint& p, const TWlosPoint& q) {
@@ -148,14 +148,14 @@ TBearing BearingOf(const TWlosPoint& p, const TWlosPoint& q) {
   TBearing r;
   if (flat2 > 0) {
     const double invFlat = 1 / std::sqrt(flat2);
-    r.sinHeading = a * invFlat;
-    r.cosHeading = -b * invFlat;
-    r.sinClimb = rise / std::sqrt(flat2 + rise * rise);
+    r.SinHeading = a * invFlat;
+    r.CosHeading = -b * invFlat;
+    r.SinClimb = rise / std::sqrt(flat2 + rise * rise);
   } else {
     // Straight above or below (or the same point): heading 0 or 180, climb 90 or -90.
-    r.sinHeading = 0;
-    r.cosHeading = b > 0 ? -1 : 1;
-    r.sinClimb = py > qy ? -1 : 1;
+    r.SinHeading = 0;
+    r.CosHeading = b > 0 ? -1 : 1;
+    r.SinClimb = py > qy ? -1 : 1;
   }
   return r;
 }
@@ -170,9 +170,9 @@ void FollowPoint(TWlosPoint& p, const TWlosPoint& q) {
   if (d2 <= link2 * (1 + 1e-9) && !(SafeSqrt(d2) > p.Link)) return;
   if (!(d2 == d2)) return;  // a broken point stays where it is
   const TBearing toQ = BearingOf(p, q);
-  const double tx = q.X - toQ.sinHeading * p.Link + (RandExt() - 0.5) * 0.5;
-  const double ty = q.Y - toQ.sinClimb * p.Link + (RandExt() - 0.5) * 0.5;
-  const double tz = q.Z + toQ.cosHeading * p.Link + (RandExt() - 0.5) * 0.5;
+  const double tx = q.X - toQ.SinHeading * p.Link + (RandExt() - 0.5) * 0.5;
+  const double ty = q.Y - toQ.SinClimb * p.Link + (RandExt() - 0.5) * 0.5;
+  const double tz = q.Z + toQ.CosHeading * p.Link + (RandExt() - 0.5) * 0.5;
   p.X = (2 * p.X + tx) / 3;
   p.Y = (2 * p.Y + ty) / 3;
   p.Z = (2 * p.Z + tz) / 3;

@@ -42,26 +42,26 @@ void SetRandomScript(TRandomScript* script) { Script = script; }
 std::int32_t RandInt(std::int32_t n) {
   if (!Script) return GeneratedInt(n);
   TRandomDraw d{true, n, 0};
-  if (Script->next < Script->planned.size()) {
-    const TRandomDraw& p = Script->planned[Script->next++];
-    if (!p.isInt) Script->kindMismatch = true;
-    d.value = p.value;
+  if (Script->NextPlanned < Script->Planned.size()) {
+    const TRandomDraw& p = Script->Planned[Script->NextPlanned++];
+    if (!p.IsInt) Script->KindMismatch = true;
+    d.Value = p.Value;
   } else {
-    d.value = GeneratedInt(n);
+    d.Value = GeneratedInt(n);
   }
-  Script->log.push_back(d);
-  return static_cast<std::int32_t>(d.value);
+  Script->Log.push_back(d);
+  return static_cast<std::int32_t>(d.Value);
 }
 
 double random_internal::ScriptedExt() {
   TRandomDraw d{false, 0, 0};
-  if (Script->next < Script->planned.size()) {
-    const TRandomDraw& p = Script->planned[Script->next++];
-    if (p.isInt) Script->kindMismatch = true;
-    d.value = p.value;
+  if (Script->NextPlanned < Script->Planned.size()) {
+    const TRandomDraw& p = Script->Planned[Script->NextPlanned++];
+    if (p.IsInt) Script->KindMismatch = true;
+    d.Value = p.Value;
   } else {
-    d.value = random_internal::GeneratedExt();
+    d.Value = random_internal::GeneratedExt();
   }
-  Script->log.push_back(d);
-  return d.value;
+  Script->Log.push_back(d);
+  return d.Value;
 }

@@ -17,21 +17,21 @@ inline double RandExt();
 
 // A scripted sequence of draws for tests. While installed, each draw is logged (its kind and, for
 // RandInt, its n) and answered from `planned` in order; when the plan runs out the seeded
-// generator answers. A planned value of the wrong kind is still used and sets `kindMismatch`.
+// generator answers. A planned value of the wrong kind is still used and sets `KindMismatch`.
 struct TRandomDraw {
-  bool isInt = false;    // RandInt (true) or RandExt (false)
-  std::int32_t n = 0;    // RandInt's argument, as called (log only)
-  double value = 0;      // the value answered
+  bool IsInt = false;         // RandInt (true) or RandExt (false)
+  std::int32_t Argument = 0;  // RandInt's argument, as called (log only)
+  double Value = 0;           // the value answered
 };
 
 struct TRandomScript {
-  std::vector<TRandomDraw> planned;
-  std::size_t next = 0;
-  std::vector<TRandomDraw> log;
-  bool kindMismatch = false;
+  std::vector<TRandomDraw> Planned;
+  std::size_t NextPlanned = 0;  // the index of the next planned draw
+  std::vector<TRandomDraw> Log;
+  bool KindMismatch = false;
 
-  TRandomScript& Int(std::int32_t v) { planned.push_back({true, 0, double(v)}); return *this; }
-  TRandomScript& Ext(double v) { planned.push_back({false, 0, v}); return *this; }
+  TRandomScript& Int(std::int32_t v) { Planned.push_back({true, 0, double(v)}); return *this; }
+  TRandomScript& Ext(double v) { Planned.push_back({false, 0, v}); return *this; }
 };
 
 // Installs a script (nullptr removes it). The script must outlive its installation.

@@ -16,8 +16,8 @@ class TFnv1a {
  public:
   void Bytes(std::uint64_t v, int count) {
     for (int i = 0; i < count; ++i) {  // least significant byte first, whatever the machine
-      hash_ ^= (v >> (8 * i)) & 0xFF;
-      hash_ *= 0x100000001B3ull;
+      Hash ^= (v >> (8 * i)) & 0xFF;
+      Hash *= 0x100000001B3ull;
     }
   }
   void Add(double v) { Bytes(std::bit_cast<std::uint64_t>(v), 8); }
@@ -27,10 +27,10 @@ class TFnv1a {
   void Add(bool v) { Bytes(v ? 1 : 0, 1); }
   void Add(std::size_t v) { Bytes(v, 8); }
   void Add(const TVector4f& v) { Add(v.x), Add(v.y), Add(v.z), Add(v.w); }
-  std::uint64_t Value() const { return hash_; }
+  std::uint64_t Value() const { return Hash; }
 
  private:
-  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+  std::uint64_t Hash = 0xCBF29CE484222325ull;
 };
 
 template <typename List, typename T>

@@ -16,7 +16,7 @@ constexpr std::int64_t Milliseconds = 1000;
 
 // Records what the clock calls: 'R' for a frame, 'T' for a tick.
 struct ClockFixture : testing::Test {
-  ClockFixture() { Attach(clock); }
+  ClockFixture() { Attach(Clock); }
 
   void Attach(FrameClock& c) {
     c.MayRender = true;
@@ -32,11 +32,11 @@ struct ClockFixture : testing::Test {
     c.Pass(Now);
     return Events;
   }
-  std::string PassAfter(std::int64_t elapsed) { return PassAfter(clock, elapsed); }
+  std::string PassAfter(std::int64_t elapsed) { return PassAfter(Clock, elapsed); }
 
   std::int64_t Now = 0;
   std::string Events;
-  FrameClock clock{Nanoseconds, 0};
+  FrameClock Clock{Nanoseconds, 0};
 };
 
 std::string Frame(int ticks) { return "R" + std::string(ticks, 'T'); }
@@ -86,65 +86,65 @@ TEST_F(ClockFixture, SteadyRatesGiveSteadyTickPatterns) {
 
 TEST_F(ClockFixture, ReadingsGoingBackwardsCountTheirDistance) {
   EXPECT_EQ(PassAfter(-33'333'333), Frame(2));
-  EXPECT_EQ(clock.LastRate(), 30);
+  EXPECT_EQ(Clock.LastRate(), 30);
 }
 
 TEST_F(ClockFixture, FractionCarriesOverToLaterPasses) {
   // 40 passes a second: 1.5 ticks each, so the ticks alternate 1, 2, 1, 2.
   EXPECT_EQ(PassAfter(25'000'000), Frame(1));
-  EXPECT_DOUBLE_EQ(clock.Accumulator(), 0.5);
+  EXPECT_DOUBLE_EQ(Clock.Accumulator(), 0.5);
   EXPECT_EQ(PassAfter(25'000'000), Frame(2));
   EXPECT_EQ(PassAfter(25'000'000), Frame(1));
   EXPECT_EQ(PassAfter(25'000'000), Frame(2));
 }
 
 TEST_F(ClockFixture, SwitchedOffClockDoesNothingAndKeepsItsStartTime) {
-  clock.MayRender = false;
-  clock.MayProcess = false;
+  Clock.MayRender = false;
+  Clock.MayProcess = false;
   for (int i = 0; i < 5; ++i) EXPECT_EQ(PassAfter(20'000'000), "");
-  EXPECT_EQ(clock.Accumulator(), 0.0);
+  EXPECT_EQ(Clock.Accumulator(), 0.0);
 
   // Switched on 0.1 s after creation: the first pass measures all of it, 6 ticks.
-  clock.MayProcess = true;
-  clock.MayRender = true;
+  Clock.MayProcess = true;
+  Clock.MayRender = true;
   EXPECT_EQ(PassAfter(0), Frame(6));
-  EXPECT_EQ(clock.LastRate(), 10);
+  EXPECT_EQ(Clock.LastRate(), 10);
 }
 
 TEST_F(ClockFixture, RenderOnlyDropsWholeTicksButKeepsTheFraction) {
-  clock.MayProcess = false;
+  Clock.MayProcess = false;
   EXPECT_EQ(PassAfter(25'000'000), "R");  // A = 1.5 -> 0.5
-  EXPECT_DOUBLE_EQ(clock.Accumulator(), 0.5);
+  EXPECT_DOUBLE_EQ(Clock.Accumulator(), 0.5);
   EXPECT_EQ(PassAfter(25'000'000), "R");  // A = 2.0 -> 0
-  EXPECT_DOUBLE_EQ(clock.Accumulator(), 0.0);
+  EXPECT_DOUBLE_EQ(Clock.Accumulator(), 0.0);
 
-  clock.MayProcess = true;
+  Clock.MayProcess = true;
   EXPECT_EQ(PassAfter(25'000'000), Frame(1));
-  EXPECT_DOUBLE_EQ(clock.Accumulator(), 0.5);
+  EXPECT_DOUBLE_EQ(Clock.Accumulator(), 0.5);
 }
 
 TEST_F(ClockFixture, ProcessOnlyTicksWithoutFrames) {
-  clock.MayRender = false;
+  Clock.MayRender = false;
   EXPECT_EQ(PassAfter(33'333'333), "TT");
 }
 
 TEST_F(ClockFixture, FpsOutsideOneTo240IsIgnored) {
-  clock.SetFPS(30);
+  Clock.SetFPS(30);
   EXPECT_EQ(PassAfter(33'333'333), Frame(1));
-  clock.SetFPS(0);
-  clock.SetFPS(241);
-  EXPECT_EQ(clock.FPS(), 30);
-  clock.SetFPS(240);
+  Clock.SetFPS(0);
+  Clock.SetFPS(241);
+  EXPECT_EQ(Clock.FPS(), 30);
+  Clock.SetFPS(240);
   EXPECT_EQ(PassAfter(16'666'667), Frame(4));
 }
 
 TEST_F(ClockFixture, DeactivationStopsRenderingAndTellsTheOwner) {
   bool told = false;
-  clock.OnAppDeactivate = [&] {
-    EXPECT_FALSE(clock.MayRender);
+  Clock.OnAppDeactivate = [&] {
+    EXPECT_FALSE(Clock.MayRender);
     told = true;
   };
-  clock.AppDeactivated();
+  Clock.AppDeactivated();
   EXPECT_TRUE(told);
   EXPECT_EQ(PassAfter(16'666'667), "T");
 }
@@ -155,14 +155,14 @@ void RecordBox(const std::string& text, const std::string& caption) {
 }
 
 struct ClockErrors : ClockFixture {
-  ClockErrors() { previous = SetMessageBoxHandler(RecordBox); Shown.clear(); }
-  ~ClockErrors() override { SetMessageBoxHandler(previous); }
-  MessageBoxHandler previous = nullptr;
+  ClockErrors() { Previous = SetMessageBoxHandler(RecordBox); Shown.clear(); }
+  ~ClockErrors() override { SetMessageBoxHandler(Previous); }
+  MessageBoxHandler Previous = nullptr;
 };
 
 TEST_F(ClockErrors, FailingFrameIsReportedAndItsTicksWaitForTheNextPass) {
   bool fail = true;
-  clock.OnRender = [&] {
+  Clock.OnRender = [&] {
     Events += 'R';
     if (fail) throw std::runtime_error("frame broke");
   };
@@ -177,14 +177,14 @@ TEST_F(ClockErrors, FailingFrameIsReportedAndItsTicksWaitForTheNextPass) {
 
 TEST_F(ClockErrors, FailingTickEndsThePassAndLaterTicksStayDue) {
   int ticks = 0;
-  clock.OnProcess = [&] {
+  Clock.OnProcess = [&] {
     Events += 'T';
     if (++ticks == 2) throw std::runtime_error("tick broke");
   };
   EXPECT_EQ(PassAfter(200'000'000), Frame(2));  // 8 due, the second throws
   ASSERT_EQ(Shown.size(), 1u);
   EXPECT_EQ(Shown[0].first, "tick broke");
-  EXPECT_DOUBLE_EQ(clock.Accumulator(), 6.0);
+  EXPECT_DOUBLE_EQ(Clock.Accumulator(), 6.0);
 
   EXPECT_EQ(PassAfter(16'666'667), Frame(7));
 }

@@ -165,8 +165,8 @@ TEST(FramePacer, KeepsTrustingASwapThatWaits) {
 
 TEST(FramePacer, RefreshRatesOutsideTheKnownRangeMean60Hz) {
   struct {
-    double hz;
-    std::int64_t period;
+    double Hz;
+    std::int64_t Period;
   } const cases[] = {{60, 16'666'667},
                      {59.94, 16'683'350},
                      {20, 50'000'000},
@@ -179,8 +179,8 @@ TEST(FramePacer, RefreshRatesOutsideTheKnownRangeMean60Hz) {
                      {std::numeric_limits<double>::infinity(), 16'666'667}};
   for (const auto& c : cases) {
     FramePacer pacer(Nanoseconds);
-    pacer.SetRefreshRate(c.hz);
-    EXPECT_EQ(pacer.Period(), c.period) << c.hz << " Hz";
+    pacer.SetRefreshRate(c.Hz);
+    EXPECT_EQ(pacer.Period(), c.Period) << c.Hz << " Hz";
   }
   FramePacer milliseconds(1000);  // a millisecond tick count still gets a whole period
   milliseconds.SetRefreshRate(60);
@@ -208,22 +208,22 @@ TEST(FramePacer, EarlyPassesAndPausesDoNotUpsetTheSchedule) {
 // as at every second refresh (two ticks a frame) of a 60 Hz one. Ten seconds each.
 TEST(FramePacer, TheFrameClockStillTicksAtItsRate) {
   const struct {
-    double hz;
-    int refreshesPerFrame, passes;
+    double Hz;
+    int RefreshesPerFrame, Passes;
   } cases[] = {{75, 1, 750}, {60, 2, 300}};
   for (const auto& c : cases) {
     FramePacer pacer(Nanoseconds);
-    pacer.SetRefreshRate(c.hz);
-    pacer.SetRefreshesPerFrame(c.refreshesPerFrame);
+    pacer.SetRefreshRate(c.Hz);
+    pacer.SetRefreshesPerFrame(c.RefreshesPerFrame);
     FrameClock clock(Nanoseconds, 0);
     clock.MayRender = clock.MayProcess = true;
     int renders = 0, ticks = 0;
     clock.OnRender = [&] { ++renders; };
     clock.OnProcess = [&] { ++ticks; };
     PacerLoop loop;
-    loop.DisplayHz = c.hz;
-    loop.Run(pacer, c.passes, &clock);
-    EXPECT_EQ(renders, c.passes) << c.hz << " Hz";
-    EXPECT_NEAR(ticks, 600, 6) << c.hz << " Hz";
+    loop.DisplayHz = c.Hz;
+    loop.Run(pacer, c.Passes, &clock);
+    EXPECT_EQ(renders, c.Passes) << c.Hz << " Hz";
+    EXPECT_NEAR(ticks, 600, 6) << c.Hz << " Hz";
   }
 }

@@ -199,11 +199,11 @@ TEST_F(SessionTest, StartedSessionPresentsEachFrameBeforeItsTicks) {
 // a rest after each frame.
 TEST_F(SessionTest, FewerFramesOnASoftwareRenderer) {
   struct Case {
-    RunMode mode;
-    bool setPace;  // what XScreenSaver's modes do
-    std::optional<std::int32_t> delay;
-    std::int64_t framePeriodInRefreshes;
-    std::int64_t pause;
+    RunMode Mode;
+    bool SetPace;  // what XScreenSaver's modes do
+    std::optional<std::int32_t> Delay;
+    std::int64_t FramePeriodInRefreshes;
+    std::int64_t Pause;
   };
   const Case cases[] = {
       {RunMode::FullScreen, false, std::nullopt, 2, 0},
@@ -213,11 +213,11 @@ TEST_F(SessionTest, FewerFramesOnASoftwareRenderer) {
       {RunMode::Preview, true, 0, 1, 0},
   };
   for (const Case& c : cases) {
-    ScreenSaverSession session(c.mode);
-    if (c.setPace) session.SetFramePace(true, c.delay);
+    ScreenSaverSession session(c.Mode);
+    if (c.SetPace) session.SetFramePace(true, c.Delay);
     ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
-    EXPECT_EQ(session.Pacer().FramePeriod(), c.framePeriodInRefreshes * session.Pacer().Period());
-    EXPECT_EQ(session.Pacer().Pause(), c.pause);
+    EXPECT_EQ(session.Pacer().FramePeriod(), c.FramePeriodInRefreshes * session.Pacer().Period());
+    EXPECT_EQ(session.Pacer().Pause(), c.Pause);
     session.Stop();
   }
 }

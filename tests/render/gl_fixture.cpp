@@ -74,7 +74,7 @@ TRgb PixelAt(const RgbImage& image, int x, int y) {
 
 bool PixelNear(const RgbImage& image, int x, int y, TRgb colour, int tolerance) {
   const std::uint8_t* p = image.At(x, y);
-  const double want[3] = {colour.r, colour.g, colour.b};
+  const double want[3] = {colour.Red, colour.Green, colour.Blue};
   for (int c = 0; c < 3; ++c) {
     if (std::abs(int(p[c]) - int(std::lround(want[c] * 255))) > tolerance) return false;
   }

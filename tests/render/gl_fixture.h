@@ -46,7 +46,7 @@ void PixelProjection();
 
 // Colour of a pixel as 0..1 floats.
 struct TRgb {
-  double r, g, b;
+  double Red, Green, Blue;
 };
 TRgb PixelAt(const RgbImage& image, int x, int y);
 

@@ -22,7 +22,7 @@ void QuietScene(bool floor, bool surface) {
   World.ShowSurface = surface;
   World.CameraEye = {0, 0, 0, 0};
   World.CameraLookAt = {0, 0, -100, 0};
-  World.WaterColour = {float(Water.r), float(Water.g), float(Water.b), 0};
+  World.WaterColour = {float(Water.Red), float(Water.Green), float(Water.Blue), 0};
 }
 
 const std::vector<std::pair<std::string, std::int32_t>> Quiet = {
@@ -121,7 +121,7 @@ TEST_F(GlTest, ACaterpillarCloseToTheCameraShowsItsBodyColour) {
   int red = 0;
   for (int x = 0; x < TestWidth; ++x) {
     const TRgb p = PixelAt(picture, x, TestHeight / 2);
-    if (p.r > p.g + 0.15 && p.r > p.b + 0.15) ++red;
+    if (p.Red > p.Green + 0.15 && p.Red > p.Blue + 0.15) ++red;
   }
   // The body spans about 60 of the 128 units visible across at that distance.
   EXPECT_GT(red, TestWidth / 4);

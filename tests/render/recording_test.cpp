@@ -100,14 +100,14 @@ class Recording : public ::testing::Test {
   void SetUp() override {
     std::string scratch = (fs::temp_directory_path() / "benthorix-recording-XXXXXX").string();
     ASSERT_NE(mkdtemp(scratch.data()), nullptr);
-    dir_ = scratch;
+    Folder = scratch;
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { fs::remove_all(Folder); }
 
   // Runs a shell line and returns its exit status; what it printed on either stream is kept in
   // Output.
   int Run(const std::string& line) {
-    const fs::path out = dir_ / "output";
+    const fs::path out = Folder / "output";
     const int status = std::system(("{ " + line + "; } >" + out.string() + " 2>&1").c_str());
     Output = ReadFile(out);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -117,19 +117,19 @@ class Recording : public ::testing::Test {
     return std::string(BENTHORIX_SHOT) + " " + args;
   }
 
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return (Folder / name).string(); }
 
   // What a run left that no one asked for: the hidden files a write goes through.
   std::vector<std::string> LeftOver() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
+    for (const auto& entry : fs::directory_iterator(Folder)) {
       const std::string name = entry.path().filename().string();
       if (name[0] == '.') names.push_back(name);
     }
     return names;
   }
 
-  fs::path dir_;
+  fs::path Folder;
   std::string Output;
 };
 
@@ -206,8 +206,8 @@ TEST_F(Recording, FailuresAreExplainedAndLeaveNoHalfFile) {
     std::string Message;
   };
   // Names that lead to /dev/full: a disk with no room left.
-  fs::create_symlink("/dev/full", dir_ / "full.webp");
-  fs::create_symlink("/dev/full", dir_ / "full1.png");
+  fs::create_symlink("/dev/full", Folder / "full.webp");
+  fs::create_symlink("/dev/full", Folder / "full1.png");
   const FailureCase cases[] = {
       {Path("full.webp"), 1, "writing " + Path("full.webp") + " failed: No space left on device"},
       {Path("full%d.png"), 1, "writing " + Path("full1.png") + " failed: No space left on device"},
@@ -218,7 +218,7 @@ TEST_F(Recording, FailuresAreExplainedAndLeaveNoHalfFile) {
     EXPECT_NE(Output.find(c.Message), std::string::npos) << c.Out << ": " << Output;
   }
   // A device stays: there was no file to keep.
-  EXPECT_TRUE(fs::is_character_file(dir_ / "full.webp"));
+  EXPECT_TRUE(fs::is_character_file(Folder / "full.webp"));
   EXPECT_EQ(LeftOver(), std::vector<std::string>{});
 }
 
@@ -289,7 +289,7 @@ TEST_F(Recording, ASignalStopsItAndKeepsTheEarlierFile) {
     // The signal comes once the file being made is there, which is after the program has taken
     // over the signals, and half a second later, in the middle of the work.
     EXPECT_EQ(Run(Command(c.Args + " --out " + Path(c.Out)) + " & shot=$!; " +
-                  "for i in $(seq 300); do ls -A " + dir_.string() +
+                  "for i in $(seq 300); do ls -A " + Folder.string() +
                   " | grep -q '^[.]' && break; sleep 0.1; done; " + "sleep 0.5; kill -" +
                   c.Signal + " $shot; wait $shot"),
               1)
@@ -310,7 +310,7 @@ TEST_F(Recording, FramesWrittenBeforeASignalAreWhole) {
             1)
       << Output;
   int frames = 0;
-  for (const auto& entry : fs::directory_iterator(dir_)) {
+  for (const auto& entry : fs::directory_iterator(Folder)) {
     if (entry.path().extension() != ".png") continue;
     ++frames;
     EXPECT_EQ(ReadPng(entry.path()).Width, 160) << entry.path() << " is not a whole picture";

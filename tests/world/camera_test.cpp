@@ -28,23 +28,23 @@ TEST_F(Camera, WatchesFollowTheirSubjectAndStopWhenItDiesOrIsEaten) {
 
   World.CameraMode = TCameraMode::TailRide, World.CameraSubject = 0, World.CameraTimer = 50;
   {
-    ScopedScript scope(noChance);
+    TScopedScript scope(noChance);
     UpdateCamera();
   }
   EXPECT_EQ(World.CameraMode, TCameraMode::TailRide);
   EXPECT_EQ(World.CameraEase, 40);
   EXPECT_EQ(World.CameraEyeGoal.y, 44);  // above the tail
   EXPECT_EQ(World.CameraLookAtGoal.x, 100);
-  EXPECT_TRUE(noChance.log.empty());  // a ride draws no chance before its timer runs out
+  EXPECT_TRUE(noChance.Log.empty());  // a ride draws no chance before its timer runs out
 
   c.DyingCounter = 99;
   UpdateCamera();
   EXPECT_EQ(World.CameraMode, TCameraMode::Roaming);
 
   World.CameraMode = TCameraMode::JellyfishWatch, World.CameraSubject = 0, World.CameraTimer = 50;
-  noChance.next = 0;
+  noChance.NextPlanned = 0;
   {
-    ScopedScript scope(noChance);
+    TScopedScript scope(noChance);
     UpdateCamera();
   }
   EXPECT_EQ(World.CameraLookAtGoal.z, 60);
@@ -67,7 +67,7 @@ TEST_F(Camera, EasesByOneInWeightPlusOne) {
   World.CameraEyeGoal = TVector4f{41, 0, 0, 0};
   TRandomScript s;
   s.Int(1);
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateCamera();
   EXPECT_FLOAT_EQ(World.CameraEye.x, 1);
 }
@@ -78,7 +78,7 @@ TEST_F(Camera, RoamingPicksAWatchOnceItsTimerRunsOut) {
   World.CameraTimer = 1;
   TRandomScript s;
   s.Int(1).Int(0).Int(1).Int(0).Int(100);  // no new goals; a watch; ride; subject 0; timer 400
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateCamera();
   EXPECT_EQ(DrawLog(s, 0, 5), "I1000 I600 I3 I1 I600");
   EXPECT_EQ(World.CameraMode, TCameraMode::TailRide);

@@ -92,7 +92,7 @@ TEST_F(Caterpillars, IntentionsNeedCompanyOrPrey) {
     TRandomScript s;
     s.Ext(0.5).Ext(0.5).Ext(0.5).Int(0).Int(r);
     {
-      ScopedScript scope(s);
+      TScopedScript scope(s);
       UpdateCaterpillar(lone);
     }
     EXPECT_EQ(lone.Mode, TCaterpillarMode::Roaming);
@@ -106,7 +106,7 @@ TEST_F(Caterpillars, IntentionPicksAPartnerOtherThanItself) {
   TWaz& b = AddCaterpillar(50, 0, 0);
   TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(0).Int(9).Int(0).Int(0).Int(1);
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateCaterpillar(a);
   EXPECT_EQ(a.Mode, TCaterpillarMode::Following);
   EXPECT_EQ(a.Partner, &b);
@@ -118,7 +118,7 @@ TEST_F(Caterpillars, HeadIsPulledOnlyOnAxesOffTarget) {
   TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1)   // target stays at the centre, no new intention
       .Ext(0.5).Ext(0.5).Ext(0.5);      // no jitter
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateCaterpillar(c);
   const TWazSegment& head = c.Segments[0];
   EXPECT_EQ(head.VX, 0);
@@ -131,7 +131,7 @@ TEST_F(Caterpillars, RoamingHeadAtRestOnItsTargetStaysAtRest) {
   TWaz& c = AddCaterpillar(0, 0, 0);
   TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1).Ext(0.5).Ext(0.5).Ext(0.5);
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateCaterpillar(c);
   EXPECT_EQ(Speed(c.Segments[0]), 0);
 }
@@ -145,9 +145,9 @@ TEST_F(Caterpillars, RoamingSpeedIsCappedAtMaxSpeed) {
 }
 
 TEST_F(Caterpillars, ChaseSurgesTurnsAtMostTwoDegreesAndOpensTheJaws) {
-  struct Case { double preyX; bool near; };
-  for (const Case& k : {Case{200, false}, Case{50, true}}) {
-    TRobak& prey = AddJellyfish(k.preyX, 0, -40);
+  struct TCase { double PreyX; bool Near; };
+  for (const TCase& k : {TCase{200, false}, TCase{50, true}}) {
+    TRobak& prey = AddJellyfish(k.PreyX, 0, -40);
     TWaz& c = AddCaterpillar(0, 0, 0);
     c.Segments[0].VZ = -2;  // heading 0
     c.Mode = TCaterpillarMode::Hunting;
@@ -157,7 +157,7 @@ TEST_F(Caterpillars, ChaseSurgesTurnsAtMostTwoDegreesAndOpensTheJaws) {
     TRandomScript script;
     script.Int(1).Ext(0.5).Ext(0.5).Ext(0.5);  // no new intention, no jitter
     {
-      ScopedScript scope(script);
+      TScopedScript scope(script);
       UpdateCaterpillar(c);
     }
     const TWazSegment& head = c.Segments[0];
@@ -168,7 +168,7 @@ TEST_F(Caterpillars, ChaseSurgesTurnsAtMostTwoDegreesAndOpensTheJaws) {
     const double s = std::hypot(head.VX, head.VZ);
     EXPECT_GE(s, 1);
     EXPECT_LE(s, 3.5);
-    if (k.near)
+    if (k.Near)
       EXPECT_NEAR(c.JawAngle, (15 * 40 + 10) / 16.0, 1e-9);
     else
       EXPECT_TRUE(c.JawAngle >= 20 && c.JawAngle <= 70);
@@ -186,7 +186,7 @@ TEST_F(Caterpillars, DyingStartsAfterLifeRunsOut) {
   TRandomScript s;
   s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5)
       .Int(0);
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateCaterpillar(c);
   EXPECT_EQ(DrawLog(s, 10, 1), "I3000");
   EXPECT_EQ(c.LifeTicks, 0);
@@ -219,9 +219,9 @@ TEST_F(Caterpillars, DyingFadesSwellsThenBurstsAndLeavesWithoutSkippingTheNext) 
 
 TEST_F(Caterpillars, NoSpawnDrawWhenTheListIsFull) {
   TRandomScript s;
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateCaterpillars();
-  EXPECT_TRUE(s.log.empty());
+  EXPECT_TRUE(s.Log.empty());
   CurrentSettings.MaxWezy = 1;
   s.Int(5);
   UpdateCaterpillars();
@@ -241,14 +241,14 @@ TEST_F(Caterpillars, TwoHuntersReachingOnePreyInOnePassMakeOneCatch) {
   first.Prey = second.Prey = &prey;
   TRandomScript s;  // answers nothing itself: logs the seeded draws
   {
-    ScopedScript scope(s);
+    TScopedScript scope(s);
     Tick();
   }
 
   int catches = 0;
   std::size_t burst = 0;
-  for (const TRandomDraw& d : s.log) {
-    if (d.isInt && d.n == 40) ++catches, burst = 31 + static_cast<std::size_t>(d.value);
+  for (const TRandomDraw& d : s.Log) {
+    if (d.IsInt && d.Argument == 40) ++catches, burst = 31 + static_cast<std::size_t>(d.Value);
   }
   EXPECT_EQ(catches, 1);
   EXPECT_TRUE(World.JellyfishList.empty());
@@ -265,16 +265,16 @@ TEST_F(Caterpillars, TwoHuntersReachingOnePreyInOnePassMakeOneCatch) {
 // The heading turns by at most 2 degrees a tick and the climb by at most 10, each toward the
 // quarry; the horizontal speed is the surge whatever the climb.
 TEST_F(Caterpillars, ChaseTurnsHeadingAndClimbEachByItsOwnStep) {
-  struct Case { double x, y, z; double turn, climb; };
-  const Case cases[] = {
+  struct TCase { double X, Y, Z; double Turn, Climb; };
+  const TCase cases[] = {
       {200, 0, -40, 2, 0},     // far to the right, level
       {-200, 0, -40, -2, 0},   // far to the left
       {0, 300, -100, 0, 10},   // straight ahead, high above
       {0, -300, -100, 0, -10}, // straight ahead, far below
   };
-  for (const Case& k : cases) {
+  for (const TCase& k : cases) {
     ClearCreatures();
-    TRobak& prey = AddJellyfish(k.x, k.y, k.z);
+    TRobak& prey = AddJellyfish(k.X, k.Y, k.Z);
     TWaz& c = AddCaterpillar(0, 0, 0);
     c.Segments[0].VZ = -2;  // heading 0, level
     c.Mode = TCaterpillarMode::Hunting;
@@ -283,12 +283,12 @@ TEST_F(Caterpillars, ChaseTurnsHeadingAndClimbEachByItsOwnStep) {
     TRandomScript script;
     script.Int(1).Ext(0.5).Ext(0.5).Ext(0.5);  // no new intention, no jitter
     {
-      ScopedScript scope(script);
+      TScopedScript scope(script);
       UpdateCaterpillar(c);
     }
     // The velocity before the turn: (0, 0, -2) pulled 0.05 toward the prey on each axis.
     const auto pull = [](double to) { return to > 0 ? 0.05 : (to < 0 ? -0.05 : 0.0); };
-    const double vx = pull(k.x), vy = pull(k.y), vz = -2 + pull(k.z);
+    const double vx = pull(k.X), vy = pull(k.Y), vz = -2 + pull(k.Z);
     const double headingBefore = HeadingDeg(vx, vz);
     const double climbBefore = HeadingDeg(std::hypot(vx, vz), vy);
 
@@ -298,8 +298,8 @@ TEST_F(Caterpillars, ChaseTurnsHeadingAndClimbEachByItsOwnStep) {
     if (turned > 180) turned -= 360;
     if (turned < -180) turned += 360;
     const double climb = std::acos(-head.VY / s) / DegToRad;
-    EXPECT_NEAR(turned, k.turn, 1e-9) << k.x << " " << k.y;
-    EXPECT_NEAR(climb - climbBefore, k.climb, 1e-9) << k.x << " " << k.y;
+    EXPECT_NEAR(turned, k.Turn, 1e-9) << k.X << " " << k.Y;
+    EXPECT_NEAR(climb - climbBefore, k.Climb, 1e-9) << k.X << " " << k.Y;
     EXPECT_GE(s, 1);
     EXPECT_LE(s, 3.5);
   }
@@ -318,25 +318,25 @@ TEST_F(Caterpillars, DeathBurstTakesEachSegmentsColourAndSize) {
   }
   TRandomScript s;  // answers nothing itself: logs the seeded draws
   {
-    ScopedScript scope(s);
+    TScopedScript scope(s);
     UpdateCaterpillar(c);
   }
   EXPECT_TRUE(c.Finished);
   ASSERT_EQ(World.ParticleList.size(), 4 * c.Segments.size());
   // Six draws of the head's steering come first, then nine for each bubble, size first.
   constexpr std::size_t Steering = 6, PerBubble = 9;
-  ASSERT_EQ(s.log.size(), Steering + PerBubble * World.ParticleList.size());
+  ASSERT_EQ(s.Log.size(), Steering + PerBubble * World.ParticleList.size());
   for (std::size_t k = 0; k < World.ParticleList.size(); ++k) {
     const TWazSegment& seg = c.Segments[k / 4];
     const TParticle& p = World.ParticleList[k];
     const std::size_t first = Steering + PerBubble * k;
-    EXPECT_DOUBLE_EQ(p.Size, (s.log[first].value * 0.6 + 0.4) * seg.Radius) << "bubble " << k;
+    EXPECT_DOUBLE_EQ(p.Size, (s.Log[first].Value * 0.6 + 0.4) * seg.Radius) << "bubble " << k;
     EXPECT_NEAR(p.X, seg.X, 0.05 * seg.Radius) << "bubble " << k;
     EXPECT_EQ(p.Colour.x, seg.Colour.x) << "bubble " << k;
     EXPECT_EQ(p.Colour.y, seg.Colour.y) << "bubble " << k;
     EXPECT_EQ(p.Colour.z, seg.Colour.z) << "bubble " << k;
     // An ordinary bubble: a burst's would be faster by the segment's radius.
-    EXPECT_DOUBLE_EQ(p.VX, (s.log[first + 4].value * 2 - 1) * 0.1) << "bubble " << k;
+    EXPECT_DOUBLE_EQ(p.VX, (s.Log[first + 4].Value * 2 - 1) * 0.1) << "bubble " << k;
   }
 }
 
@@ -346,20 +346,20 @@ TEST_F(Caterpillars, DeathBurstTakesEachSegmentsColourAndSize) {
 // open wide under 35, close under 80 and beat with the surge beyond.
 namespace {
 
-struct DistanceCase {
+struct TDistanceCase {
   double Dx, Dy, Dz;
   bool Within;
 };
 
 // At the bound (a 3-4-5 triangle in two axes), just inside it, and just outside in each axis.
-std::vector<DistanceCase> AroundTheBound(double bound, bool boundIsWithin) {
+std::vector<TDistanceCase> AroundTheBound(double bound, bool boundIsWithin) {
   const double a = bound * 3 / 5, b = bound * 4 / 5;
   return {{a, b, 0, boundIsWithin},   {0, a, b, boundIsWithin},    {b, 0, a, boundIsWithin},
           {a, b - 0.01, 0, true},     {a, b, 0.01, false},         {0.01, a, b, false},
           {b, 0.01, a, false},        {a + 0.01, b, 0, false}};
 }
 
-std::string Where(const DistanceCase& c) {
+std::string Where(const TDistanceCase& c) {
   return "(" + std::to_string(c.Dx) + ", " + std::to_string(c.Dy) + ", " + std::to_string(c.Dz) +
          ")";
 }
@@ -368,7 +368,7 @@ std::string Where(const DistanceCase& c) {
 
 TEST_F(Caterpillars, CatchFollowBurstAndJawsChangeExactlyAtTheirDistances) {
   CurrentSettings.DymCoKtory = 10;  // every bubble asked for is made
-  for (const DistanceCase& c : AroundTheBound(20, true)) {
+  for (const TDistanceCase& c : AroundTheBound(20, true)) {
     TRobak& prey = AddJellyfish(c.Dx, c.Dy, c.Dz);
     TWaz& hunter = AddCaterpillar(0, 0, 0);
     hunter.Mode = TCaterpillarMode::Hunting;
@@ -378,7 +378,7 @@ TEST_F(Caterpillars, CatchFollowBurstAndJawsChangeExactlyAtTheirDistances) {
     ClearCreatures();
     World.ParticleList.clear();
   }
-  for (const DistanceCase& c : AroundTheBound(30, true)) {
+  for (const TDistanceCase& c : AroundTheBound(30, true)) {
     TWaz& follower = AddCaterpillar(0, 0, 0);
     TWaz& partner = AddCaterpillar(c.Dx, c.Dy, c.Dz);
     follower.Mode = TCaterpillarMode::Following;
@@ -395,7 +395,7 @@ TEST_F(Caterpillars, CatchFollowBurstAndJawsChangeExactlyAtTheirDistances) {
   for (const TCaterpillarMode mode : {TCaterpillarMode::Hunting, TCaterpillarMode::Following}) {
     for (const auto& [bound, inside, outside] :
          {std::tuple{35.0, Wide, Closing}, std::tuple{80.0, Closing, Beating}}) {
-      for (const DistanceCase& c : AroundTheBound(bound, false)) {
+      for (const TDistanceCase& c : AroundTheBound(bound, false)) {
         TWaz& chaser = AddCaterpillar(0, 0, 0);
         TRobak& prey = AddJellyfish(c.Dx, c.Dy, c.Dz);
         TWaz& partner = AddCaterpillar(c.Dx, c.Dy, c.Dz);

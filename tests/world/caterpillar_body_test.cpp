@@ -17,12 +17,12 @@ class CaterpillarBody : public QuietWorldTest {
 };
 
 // One of the six walls: the axis (0 x, 1 y, 2 z) and the side (+1 or -1).
-struct Wall {
-  int axis;
-  int side;
+struct TWall {
+  int Axis;
+  int Side;
 };
 
-constexpr Wall SixWalls[] = {{0, 1}, {0, -1}, {1, 1}, {1, -1}, {2, 1}, {2, -1}};
+constexpr TWall SixWalls[] = {{0, 1}, {0, -1}, {1, 1}, {1, -1}, {2, 1}, {2, -1}};
 
 double& Coordinate(TWazSegment& s, int axis) { return axis == 0 ? s.X : axis == 1 ? s.Y : s.Z; }
 double& Velocity(TWazSegment& s, int axis) { return axis == 0 ? s.VX : axis == 1 ? s.VY : s.VZ; }
@@ -40,8 +40,8 @@ TRandomScript StillRoaming() {
 // Angles trail on a scale shifted by 360 and are wrapped once each way, with no shortest-way
 // handling: a heading crossing 0/360 swings the body round the long way.
 TEST_F(CaterpillarBody, SegmentTrailsTheOneBeforeItByAQuarter) {
-  struct Case { double own, previous, trailed; };
-  const Case cases[] = {
+  struct TCase { double Own, Previous, Trailed; };
+  const TCase cases[] = {
       {100, 200, 125},   // within 0..360: the plain 3:1 mean
       {350, 10, 265},    // across 0/360 the long way, wrapped down
       {10, 350, 95},
@@ -53,19 +53,19 @@ TEST_F(CaterpillarBody, SegmentTrailsTheOneBeforeItByAQuarter) {
   const std::size_t n = std::size(cases);
   for (std::size_t k = 0; k < n; ++k) {
     // Pitch and yaw each take a different case, so neither can borrow the other's value.
-    const Case& p = cases[k];
-    const Case& y = cases[(k + 1) % n];
+    const TCase& p = cases[k];
+    const TCase& y = cases[(k + 1) % n];
     TWazSegment own, before;
-    own.Pitch = p.own, before.Pitch = p.previous;
-    own.Yaw = y.own, before.Yaw = y.previous;
+    own.Pitch = p.Own, before.Pitch = p.Previous;
+    own.Yaw = y.Own, before.Yaw = y.Previous;
     own.X = 0, own.Y = 4, own.Z = -8;
     before.X = 8, before.Y = 0, before.Z = 8;
     own.Colour = {0, 1, 0.5f, 0.25f};
     before.Colour = {1, 0, 0.5f, 1};
     own.Specular = {0.3f, 0.3f, 0.3f, 0};
     TrailSegment(own, before);
-    EXPECT_DOUBLE_EQ(own.Pitch, p.trailed) << "pitch " << p.own << " behind " << p.previous;
-    EXPECT_DOUBLE_EQ(own.Yaw, y.trailed) << "yaw " << y.own << " behind " << y.previous;
+    EXPECT_DOUBLE_EQ(own.Pitch, p.Trailed) << "pitch " << p.Own << " behind " << p.Previous;
+    EXPECT_DOUBLE_EQ(own.Yaw, y.Trailed) << "yaw " << y.Own << " behind " << y.Previous;
     EXPECT_EQ(own.X, 2);
     EXPECT_EQ(own.Y, 3);
     EXPECT_EQ(own.Z, -4);
@@ -81,7 +81,7 @@ TEST_F(CaterpillarBody, BodyTrailsTheHeadAfterItMoved) {
   TWaz& c = AddCaterpillar(0, 0, 0, 20, 5);
   c.Segments[0].VX = 2;
   TRandomScript s = StillRoaming();
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateCaterpillar(c);
   const double headX = c.Segments[0].X;
   EXPECT_EQ(headX, 2);
@@ -93,46 +93,46 @@ TEST_F(CaterpillarBody, BodyTrailsTheHeadAfterItMoved) {
 // A head past a wall keeps going this tick (its place is not clamped) but is turned back, on
 // every wall, whichever way it was already moving.
 TEST_F(CaterpillarBody, HeadPastAnyWallIsTurnedBackInward) {
-  for (const Wall& w : SixWalls) {
+  for (const TWall& w : SixWalls) {
     for (double outward : {1.0, -1.0}) {
       ClearCreatures();
       TWaz& c = AddCaterpillar(0, 0, 0, 20, 5);
       TWazSegment& head = c.Segments[0];
-      const double half = HalfExtent(w.axis);
-      Coordinate(head, w.axis) = w.side * (half + 1);
-      Velocity(head, w.axis) = w.side * outward;
+      const double half = HalfExtent(w.Axis);
+      Coordinate(head, w.Axis) = w.Side * (half + 1);
+      Velocity(head, w.Axis) = w.Side * outward;
       TRandomScript s = StillRoaming();
       {
-        ScopedScript scope(s);
+        TScopedScript scope(s);
         UpdateCaterpillar(c);
       }
       // Turned inward, then pulled a further 0.05 toward the target at the centre.
-      EXPECT_DOUBLE_EQ(Velocity(head, w.axis), -w.side * 1.05)
-          << "axis " << w.axis << " side " << w.side << " outward " << outward;
-      EXPECT_EQ(Coordinate(head, w.axis), w.side * (half + 1 + outward))
-          << "axis " << w.axis << " side " << w.side;
+      EXPECT_DOUBLE_EQ(Velocity(head, w.Axis), -w.Side * 1.05)
+          << "axis " << w.Axis << " side " << w.Side << " outward " << outward;
+      EXPECT_EQ(Coordinate(head, w.Axis), w.Side * (half + 1 + outward))
+          << "axis " << w.Axis << " side " << w.Side;
     }
   }
 }
 
 TEST_F(CaterpillarBody, RoamingTargetStopsAtEveryWallAndTurnsBack) {
-  for (const Wall& w : SixWalls) {
+  for (const TWall& w : SixWalls) {
     ClearCreatures();
     TWaz& c = AddCaterpillar(0, 0, 0, 20, 5);
     double* target[3] = {&c.TargetX, &c.TargetY, &c.TargetZ};
     double* drift[3] = {&c.TargetVX, &c.TargetVY, &c.TargetVZ};
-    const double half = HalfExtent(w.axis);
-    *target[w.axis] = w.side * (half - 0.25);
-    *drift[w.axis] = w.side * 0.75;
+    const double half = HalfExtent(w.Axis);
+    *target[w.Axis] = w.Side * (half - 0.25);
+    *drift[w.Axis] = w.Side * 0.75;
     TRandomScript s = StillRoaming();
     {
-      ScopedScript scope(s);
+      TScopedScript scope(s);
       UpdateCaterpillar(c);
     }
-    EXPECT_EQ(*target[w.axis], w.side * half) << "axis " << w.axis << " side " << w.side;
-    EXPECT_EQ(*drift[w.axis], -w.side * 0.75) << "axis " << w.axis << " side " << w.side;
+    EXPECT_EQ(*target[w.Axis], w.Side * half) << "axis " << w.Axis << " side " << w.Side;
+    EXPECT_EQ(*drift[w.Axis], -w.Side * 0.75) << "axis " << w.Axis << " side " << w.Side;
     for (int other = 0; other < 3; ++other) {
-      if (other == w.axis) continue;
+      if (other == w.Axis) continue;
       EXPECT_EQ(*target[other], 0);
     }
   }
@@ -140,22 +140,22 @@ TEST_F(CaterpillarBody, RoamingTargetStopsAtEveryWallAndTurnsBack) {
 
 // Segments fade in while the caterpillar lives; once it is dying only the dying fade acts.
 TEST_F(CaterpillarBody, SegmentsFadeInOnlyWhileAlive) {
-  struct Case { std::int32_t dying; float alpha; double after; };
-  const Case cases[] = {
+  struct TCase { std::int32_t Dying; float Alpha; double After; };
+  const TCase cases[] = {
       {0, 0.0f, 1 / 61.0},
       {0, 0.5f, (60 * 0.5 + 1) / 61},
       {0, 1.0f, 1.0},
       {5, 0.5f, 50 * 0.5 / 51},
   };
-  for (const Case& k : cases) {
+  for (const TCase& k : cases) {
     ClearCreatures();
     TWaz& c = AddCaterpillar(0, 0, 0, 20, 5);
-    c.DyingCounter = k.dying;
-    for (TWazSegment& seg : c.Segments) seg.Colour.w = k.alpha;
+    c.DyingCounter = k.Dying;
+    for (TWazSegment& seg : c.Segments) seg.Colour.w = k.Alpha;
     UpdateCaterpillar(c);
     for (std::size_t i : {std::size_t{0}, std::size_t{7}, c.Segments.size() - 1}) {
-      EXPECT_FLOAT_EQ(c.Segments[i].Colour.w, static_cast<float>(k.after))
-          << "dying " << k.dying << " alpha " << k.alpha << " segment " << i;
+      EXPECT_FLOAT_EQ(c.Segments[i].Colour.w, static_cast<float>(k.After))
+          << "dying " << k.Dying << " alpha " << k.Alpha << " segment " << i;
     }
   }
 }

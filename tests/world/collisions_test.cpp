@@ -64,27 +64,27 @@ void BuildHeap(std::uint64_t seed, double spread) {
   }
 }
 
-struct Snapshot {
-  std::vector<double> values;
-  std::size_t draws = 0;
+struct TSnapshot {
+  std::vector<double> Values;
+  std::size_t Draws = 0;
 };
 
-Snapshot Take(std::size_t draws) {
-  Snapshot s;
+TSnapshot Take(std::size_t draws) {
+  TSnapshot s;
   for (auto& c : World.CaterpillarList)
     for (const TWazSegment& g : c->Segments)
-      s.values.insert(s.values.end(), {g.X, g.Y, g.Z, g.VX, g.VY, g.VZ});
-  s.draws = draws;
+      s.Values.insert(s.Values.end(), {g.X, g.Y, g.Z, g.VX, g.VY, g.VZ});
+  s.Draws = draws;
   return s;
 }
 
-Snapshot RunAll(void (*collide)(TWaz&), std::uint64_t seed, double spread) {
+TSnapshot RunAll(void (*collide)(TWaz&), std::uint64_t seed, double spread) {
   BuildHeap(seed, spread);
   TRandomScript log;  // plans nothing: only counts the draws
-  ScopedScript scope(log);
+  TScopedScript scope(log);
   SeedRandom(seed * 7 + 1);
   for (auto& c : World.CaterpillarList) collide(*c);
-  return Take(log.log.size());
+  return Take(log.Log.size());
 }
 
 }  // namespace
@@ -93,31 +93,31 @@ TEST_F(Collisions, CulledPassEqualsTestingEveryPair) {
   std::size_t pushes = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     for (double spread : {10.0, 60.0, 400.0}) {
-      const Snapshot fast = RunAll(&CollideCaterpillars, seed, spread);
-      const Snapshot plain = RunAll(&CollideEveryPair, seed, spread);
-      ASSERT_EQ(fast.draws, plain.draws) << "seed " << seed << " spread " << spread;
-      ASSERT_EQ(fast.values.size(), plain.values.size());
-      for (std::size_t k = 0; k < fast.values.size(); ++k)
-        ASSERT_EQ(fast.values[k], plain.values[k]) << "seed " << seed << " value " << k;
-      pushes += fast.draws;
+      const TSnapshot fast = RunAll(&CollideCaterpillars, seed, spread);
+      const TSnapshot plain = RunAll(&CollideEveryPair, seed, spread);
+      ASSERT_EQ(fast.Draws, plain.Draws) << "seed " << seed << " spread " << spread;
+      ASSERT_EQ(fast.Values.size(), plain.Values.size());
+      for (std::size_t k = 0; k < fast.Values.size(); ++k)
+        ASSERT_EQ(fast.Values[k], plain.Values[k]) << "seed " << seed << " value " << k;
+      pushes += fast.Draws;
     }
   }
   EXPECT_GT(pushes, 1000u);  // the heaps really did collide, heads included
 }
 
 TEST_F(Collisions, TouchingIsNotACollisionOverlappingIsPushedOut) {
-  struct Case { double gap; bool pushed; };
-  for (const Case& k : {Case{10.0, false}, Case{9.99, true}, Case{0.0, true}}) {
+  struct TCase { double Gap; bool Pushed; };
+  for (const TCase& k : {TCase{10.0, false}, TCase{9.99, true}, TCase{0.0, true}}) {
     ClearCreatures();
-    TWaz& c = AddCaterpillar(k.gap, 0, 0, 20, 5);
+    TWaz& c = AddCaterpillar(k.Gap, 0, 0, 20, 5);
     TWaz& o = AddCaterpillar(0, 0, 0, 20, 5);
     CollideCaterpillars(c);
     const TWazSegment& head = c.Segments[0];
     const double d = std::hypot(head.X - o.Segments[0].X, head.Y, head.Z);
-    EXPECT_EQ(head.X != k.gap || head.Y != 0 || head.Z != 0, k.pushed) << k.gap;
+    EXPECT_EQ(head.X != k.Gap || head.Y != 0 || head.Z != 0, k.Pushed) << k.Gap;
     EXPECT_GE(d, 10 - 1e-9);
     EXPECT_EQ(o.Segments[0].X, 0);  // the other caterpillar's segment does not move
-    EXPECT_EQ(o.Segments[0].VX != 0, k.pushed);  // but its head is nudged away
+    EXPECT_EQ(o.Segments[0].VX != 0, k.Pushed);  // but its head is nudged away
   }
 }
 

@@ -22,13 +22,13 @@ TEST_F(Construction, CaterpillarRingsWithConstantPeriodAndNoTaper) {
       .Ext(0.3).Ext(0.0).Ext(0.4);   // eye colour
   TWaz* c;
   {
-    ScopedScript scope(s);
+    TScopedScript scope(s);
     c = new TWaz();
   }
   std::unique_ptr<TWaz> owner(c);
   EXPECT_EQ(DrawLog(s), "I360 I" + std::to_string(2 * World.WorldHalfY) +
                             " E E E I100 I2 I5 E I6 I7 E E I15 E E E");
-  EXPECT_FALSE(s.kindMismatch);
+  EXPECT_FALSE(s.KindMismatch);
 
   ASSERT_EQ(c->Segments.size(), 50u);
   const TWazSegment& head = c->Segments[0];
@@ -72,7 +72,7 @@ TEST_F(Construction, CaterpillarWavesTaperToATipOfRadiusZero) {
       .Ext(0).Ext(0).Ext(0);
   TWaz* c;
   {
-    ScopedScript scope(s);
+    TScopedScript scope(s);
     c = new TWaz();
   }
   std::unique_ptr<TWaz> owner(c);
@@ -110,7 +110,7 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
       .Int(0).Int(15).Int(19).Int(5).Int(6);                       // 3, 18, 22, 8, 9 points
   TRobak* j;
   {
-    ScopedScript scope(s);
+    TScopedScript scope(s);
     j = new TRobak();
   }
   std::unique_ptr<TRobak> owner(j);
@@ -135,13 +135,13 @@ TEST_F(Construction, JellyfishBellAndSpindle) {
 
   TRandomScript t;
   t.Int(0).Int(0).Int(0).Ext(0).Int(0).Ext(0).Ext(0);
-  ScopedScript scope(t);
+  TScopedScript scope(t);
   TRobak spindle;
   EXPECT_EQ(spindle.Kind, TJellyfishKind::Spindle);
   EXPECT_EQ(spindle.Y, -World.WorldHalfY);
   EXPECT_TRUE(spindle.Hairs.empty());
   EXPECT_FLOAT_EQ(spindle.Colour.x, 0.1f);
-  EXPECT_EQ(t.log.size(), 7u);
+  EXPECT_EQ(t.Log.size(), 7u);
 }
 
 TEST_F(Construction, LightShaftReset) {
@@ -151,7 +151,7 @@ TEST_F(Construction, LightShaftReset) {
       .Ext(0.1).Ext(0.2).Ext(0.3)           // base colour
       .Ext(0.5).Ext(0.25)                   // spin 180, spin speed -0.25
       .Int(79).Int(199);                    // cutoff 89, length 249
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   ResetLightShaft(3);
   const TLightShaft& l = World.LightShafts[3];
   EXPECT_EQ(DrawLog(s), "I800 I2 I800 E E E E E E E I80 I200");
@@ -180,7 +180,7 @@ TEST_F(Construction, CameraGoals) {
       .Int(0).Int(400).Int(1)   // look-at goal: (-200, 100, -199.5)
       .Int(0);                  // timer 300
   {
-    ScopedScript scope(s);
+    TScopedScript scope(s);
     PickCameraGoals(true, true);
   }
   EXPECT_EQ(DrawLog(s), "I800 I400 I800 I800 I400 I800 I800 I400 I800 I800 I400 I800 I600");
@@ -197,7 +197,7 @@ TEST_F(Construction, CameraGoals) {
   TRandomScript t;
   t.Int(0).Int(0).Int(0).Int(5);
   {
-    ScopedScript scope(t);
+    TScopedScript scope(t);
     PickCameraGoals(false, false);
   }
   EXPECT_EQ(DrawLog(t), "I800 I400 I800 I600");
@@ -221,7 +221,7 @@ TEST_F(Construction, EmittedParticle) {
       .Ext(1.0)                           // life 0.32
       .Ext(0.25);                         // angle 90
   {
-    ScopedScript scope(s);
+    TScopedScript scope(s);
     EmitParticle(TVector4f{0.1f, 0.2f, 0.3f, 1}, TParticleKind::Burst, 10, 20, 30, 2);
   }
   EXPECT_EQ(DrawLog(s), "E E E E E E E E E");
@@ -245,7 +245,7 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   ClearCreatures();
   TRandomScript s;
   s.Int(199);  // half height 349
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   // What an earlier run leaves behind, in the variables no random draw sets.
   World.FrameCounter = 17;
   World.CameraSubject = 4;
@@ -254,19 +254,19 @@ TEST_F(Construction, WorldStartUpDrawsInOrder) {
   StartWorld(12345);
   const std::size_t meshDraws = 49 + 49 + 49 * 49;
   const std::size_t shaftDraws = 12;
-  ASSERT_GE(s.log.size(), 1 + 7 * shaftDraws + 2 * meshDraws + 13 + 2);
+  ASSERT_GE(s.Log.size(), 1 + 7 * shaftDraws + 2 * meshDraws + 13 + 2);
   EXPECT_EQ(DrawLog(s, 0, 1), "I200");
   EXPECT_EQ(World.WorldHalfY, 349);
   EXPECT_EQ(World.WorldHalfX, 400);
   EXPECT_EQ(World.WorldHalfZ, 400);
   EXPECT_EQ(DrawLog(s, 1, shaftDraws), "I800 I2 I800 E E E E E E E I80 I200");
   std::size_t at = 1 + 7 * shaftDraws;
-  for (std::size_t k = 0; k < 2 * meshDraws; ++k) ASSERT_FALSE(s.log[at + k].isInt) << k;
+  for (std::size_t k = 0; k < 2 * meshDraws; ++k) ASSERT_FALSE(s.Log[at + k].IsInt) << k;
   at += 2 * meshDraws;
   EXPECT_EQ(DrawLog(s, at, 13), "I800 I698 I800 I800 I698 I800 I800 I698 I800 I800 I698 I800 I600");
   at += 13;
   EXPECT_EQ(DrawLog(s, at, 2), "I2 I2");
-  EXPECT_EQ((s.log.size() - at) % 2, 0u);
+  EXPECT_EQ((s.Log.size() - at) % 2, 0u);
 
   EXPECT_TRUE(World.CaterpillarList.empty());
   EXPECT_TRUE(World.JellyfishList.empty());
@@ -292,24 +292,24 @@ TEST_F(Construction, FloorAndSurfaceChoiceRepeatsUntilOneIsShown) {
   const std::size_t drawsBeforeChoice = 1 + 7 * 12 + 2 * (49 + 49 + 49 * 49) + 13;
   TRandomScript seeded;
   {
-    ScopedScript scope(seeded);
+    TScopedScript scope(seeded);
     StartWorld(12345);
   }
-  ASSERT_GE(seeded.log.size(), drawsBeforeChoice + 2);
-  struct Case { std::vector<int> draws; bool surface, floor; };
-  const Case cases[] = {{{0, 0, 1, 0}, true, false}, {{0, 1}, false, true}, {{1, 1}, true, true},
+  ASSERT_GE(seeded.Log.size(), drawsBeforeChoice + 2);
+  struct TCase { std::vector<int> Draws; bool Surface, Floor; };
+  const TCase cases[] = {{{0, 0, 1, 0}, true, false}, {{0, 1}, false, true}, {{1, 1}, true, true},
                         {{0, 0, 0, 0, 1, 1}, true, true}};
-  for (const Case& c : cases) {
+  for (const TCase& c : cases) {
     TRandomScript s;
-    s.planned.assign(seeded.log.begin(), seeded.log.begin() + drawsBeforeChoice);
-    for (int d : c.draws) s.Int(d);
+    s.Planned.assign(seeded.Log.begin(), seeded.Log.begin() + drawsBeforeChoice);
+    for (int d : c.Draws) s.Int(d);
     {
-      ScopedScript scope(s);
+      TScopedScript scope(s);
       StartWorld(12345);
     }
-    EXPECT_EQ(World.ShowSurface, c.surface);
-    EXPECT_EQ(World.ShowFloor, c.floor);
-    EXPECT_EQ(s.log.size(), drawsBeforeChoice + c.draws.size());
-    EXPECT_FALSE(s.kindMismatch);
+    EXPECT_EQ(World.ShowSurface, c.Surface);
+    EXPECT_EQ(World.ShowFloor, c.Floor);
+    EXPECT_EQ(s.Log.size(), drawsBeforeChoice + c.Draws.size());
+    EXPECT_FALSE(s.KindMismatch);
   }
 }

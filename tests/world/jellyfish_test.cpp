@@ -26,7 +26,7 @@ TEST_F(Jellyfish, NewbornOnAPlaneTriggersNoWallRule) {
   bell.Pitch = 10;
   TRandomScript s;
   s.Ext(0.5).Ext(0.5);  // no wander
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateJellyfish(bell);
   EXPECT_EQ(bell.Pitch, 10);
 }
@@ -44,13 +44,13 @@ TEST_F(Jellyfish, BellSpeedSettlesBelowOneUnitPerTick) {
 }
 
 TEST_F(Jellyfish, HairFollowerEasesTowardOneLinkFromThePointBefore) {
-  struct Case { double dx, dy, dz; bool moves; };
-  const Case cases[] = {
+  struct TCase { double DX, DY, DZ; bool Moves; };
+  const TCase cases[] = {
       {3, 0, 0, false},  {2, 0, 0, false},  {0, 0, -3, false},   // within reach: stays
       {3.5, 0, 0, true}, {-4, 2, 7, true},  {0.5, -9, -0.25, true},
       {0, 6, 0, true},   {0, -6, 0, true},  {0, 0, 8, true},      // straight above, below, behind
   };
-  for (const Case& k : cases) {
+  for (const TCase& k : cases) {
     ClearCreatures();
     TRobak& bell = AddJellyfish(0, 0, 0, TJellyfishKind::Bell);
     bell.Size = 4;
@@ -60,20 +60,20 @@ TEST_F(Jellyfish, HairFollowerEasesTowardOneLinkFromThePointBefore) {
     const double r1 = std::fabs(std::cos(1 / 34.0)) * bell.Size + 2;
     const double r2 = (2 + bell.Size - r1) / 1.5;
     const TWlosPoint root{0, 0, r1 - r2, 0};
-    const TWlosPoint start{root.X + k.dx, root.Y + k.dy, root.Z + k.dz, 3};
+    const TWlosPoint start{root.X + k.DX, root.Y + k.DY, root.Z + k.DZ, 3};
     bell.Hairs.assign(1, TWlos{{TWlosPoint{}, start}});
 
     TRandomScript s;
     s.Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5).Ext(0.5);  // no wander, no jitter
     {
-      ScopedScript scope(s);
+      TScopedScript scope(s);
       UpdateJellyfish(bell);
     }
     const TWlosPoint& r = bell.Hairs[0].Points[0];
     const TWlosPoint& p = bell.Hairs[0].Points[1];
     EXPECT_NEAR(r.Z, root.Z, 1e-12);
-    EXPECT_EQ(s.log.size(), k.moves ? 5u : 2u);  // a moving point draws its jitter
-    if (!k.moves) {
+    EXPECT_EQ(s.Log.size(), k.Moves ? 5u : 2u);  // a moving point draws its jitter
+    if (!k.Moves) {
       EXPECT_EQ(p.X, start.X);
       EXPECT_EQ(p.Z, start.Z);
       continue;
@@ -84,9 +84,9 @@ TEST_F(Jellyfish, HairFollowerEasesTowardOneLinkFromThePointBefore) {
     const double tx = root.X - std::sin(h * DegToRad) * 3;
     const double ty = root.Y - std::sin(e * DegToRad) * 3;
     const double tz = root.Z + std::cos(h * DegToRad) * 3;
-    EXPECT_NEAR(p.X, (2 * start.X + tx) / 3, 1e-5) << k.dx << " " << k.dy << " " << k.dz;
-    EXPECT_NEAR(p.Y, (2 * start.Y + ty) / 3, 1e-5) << k.dx << " " << k.dy << " " << k.dz;
-    EXPECT_NEAR(p.Z, (2 * start.Z + tz) / 3, 1e-5) << k.dx << " " << k.dy << " " << k.dz;
+    EXPECT_NEAR(p.X, (2 * start.X + tx) / 3, 1e-5) << k.DX << " " << k.DY << " " << k.DZ;
+    EXPECT_NEAR(p.Y, (2 * start.Y + ty) / 3, 1e-5) << k.DX << " " << k.DY << " " << k.DZ;
+    EXPECT_NEAR(p.Z, (2 * start.Z + tz) / 3, 1e-5) << k.DX << " " << k.DY << " " << k.DZ;
   }
 }
 
@@ -108,9 +108,9 @@ TEST_F(Jellyfish, PassSpawnsUpToTheLimit) {
   CurrentSettings.MaxRobakow = 0;
   ClearCreatures();
   TRandomScript s;
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateJellyfishes();
-  EXPECT_TRUE(s.log.empty());
+  EXPECT_TRUE(s.Log.empty());
   EXPECT_TRUE(World.JellyfishList.empty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(Jellyfish, SpindleBouncesOffEachOfTheSixWalls) {
       TRandomScript s;
       s.Ext(0.5).Ext(0.5).Ext(0.5).Int(1);  // no random walk, no bubble
       {
-        ScopedScript scope(s);
+        TScopedScript scope(s);
         UpdateJellyfish(j);
       }
       EXPECT_EQ(JellyCoordinate(j, axis), side * half) << "axis " << axis << " side " << side;
@@ -145,9 +145,9 @@ TEST_F(Jellyfish, SpindleBouncesOffEachOfTheSixWalls) {
 // A bell past a wall keeps its place and eases its heading or climb toward the inside, each wall
 // with its own goal and weight.
 TEST_F(Jellyfish, BellTurnsBackFromEachOfTheSixWalls) {
-  struct Case { int axis, side; double yaw, pitch; };
+  struct TCase { int Axis, Side; double Yaw, Pitch; };
   constexpr double Yaw = 100, Pitch = 10;
-  const Case cases[] = {
+  const TCase cases[] = {
       {0, 1, (15 * Yaw + 270) / 16, Pitch},
       {0, -1, (15 * Yaw + 90) / 16, Pitch},
       {1, 1, Yaw, (2 * Pitch - 90) / 3},
@@ -155,22 +155,22 @@ TEST_F(Jellyfish, BellTurnsBackFromEachOfTheSixWalls) {
       {2, 1, (10 * Yaw + 0) / 11, Pitch},
       {2, -1, (10 * Yaw + 180) / 11, Pitch},
   };
-  for (const Case& k : cases) {
+  for (const TCase& k : cases) {
     ClearCreatures();
     TRobak& bell = AddJellyfish(0, 0, 0, TJellyfishKind::Bell);
     bell.Hairs.clear();
-    const double past = k.side * (HalfExtent(k.axis) + 5);
-    JellyCoordinate(bell, k.axis) = past;
+    const double past = k.Side * (HalfExtent(k.Axis) + 5);
+    JellyCoordinate(bell, k.Axis) = past;
     bell.Yaw = Yaw;
     bell.Pitch = Pitch;
     TRandomScript s;
     s.Ext(0.5).Ext(0.5);  // no wander
     {
-      ScopedScript scope(s);
+      TScopedScript scope(s);
       UpdateJellyfish(bell);
     }
-    EXPECT_DOUBLE_EQ(bell.Yaw, k.yaw) << "axis " << k.axis << " side " << k.side;
-    EXPECT_DOUBLE_EQ(bell.Pitch, k.pitch) << "axis " << k.axis << " side " << k.side;
-    EXPECT_EQ(JellyCoordinate(bell, k.axis), past);
+    EXPECT_DOUBLE_EQ(bell.Yaw, k.Yaw) << "axis " << k.Axis << " side " << k.Side;
+    EXPECT_DOUBLE_EQ(bell.Pitch, k.Pitch) << "axis " << k.Axis << " side " << k.Side;
+    EXPECT_EQ(JellyCoordinate(bell, k.Axis), past);
   }
 }

@@ -63,7 +63,7 @@ TEST_F(LightShafts_, AResetShaftShowsNothingInItsTick) {
   l.Fade = 0.01;
   TRandomScript s;
   s.Int(1).Int(1).Int(0);  // shafts 0 and 1 stay lit; the one-in-500 reset comes up for shaft 2
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateLightShafts();
   EXPECT_EQ(DrawLog(s, 0, 4), "I50 I50 I500 I800");
   EXPECT_EQ(l.State, TShaftState::FadingIn);
@@ -82,7 +82,7 @@ TEST_F(LightShafts_, FadeOutTakesTwentyFiveTicksThenWaitsInTheDark) {
   l.BaseColour = {0.5f, 0.25f, 1, 0.3f};
   TRandomScript s;
   s.Int(0).Int(1);  // the lit shaft starts fading; once dark it stays where it is
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateLightShafts();
   EXPECT_EQ(l.State, TShaftState::FadingOut);
   EXPECT_EQ(l.Fade, 1);

@@ -105,11 +105,11 @@ void CheckRest() {
 // walls. What holds is that the eye and the look-at point each take exactly one easing step
 // toward their goals, with the weight of what the camera is doing, and that the goals are the
 // ones its mode chooses.
-struct CameraBefore {
+struct TCameraBefore {
   TVector4f Eye, LookAt, EyeGoal, LookAtGoal;
   TCameraMode Mode;
 
-  static CameraBefore Now() {
+  static TCameraBefore Now() {
     return {World.CameraEye, World.CameraLookAt, World.CameraEyeGoal, World.CameraLookAtGoal, World.CameraMode};
   }
 };
@@ -142,7 +142,7 @@ bool RoamingLookAtGoal(const TVector4f& g) {
 
 TVector4f PointOf(double x, double y, double z) { return MakeVector4(x, y, z); }
 
-void CheckCamera(const CameraBefore& before) {
+void CheckCamera(const TCameraBefore& before) {
   ASSERT_LE(World.CameraMode, TCameraMode::JellyfishWatch);
   ASSERT_TRUE(Finite(World.CameraEye) && Finite(World.CameraLookAt));
   ASSERT_TRUE(Finite(World.CameraEyeGoal) && Finite(World.CameraLookAtGoal));
@@ -238,7 +238,7 @@ TEST_P(LongRun, TenMinutesAtTheLargestSettings) {
   std::size_t mostCaterpillars = 0, mostParticles = 0;
   int ticksInMode[4] = {};
   for (int t = 1; t <= TenMinutesOfTicks; ++t) {
-    const CameraBefore camera = CameraBefore::Now();
+    const TCameraBefore camera = TCameraBefore::Now();
     WorldTick();
     watchdog.Ticked(t);
     ASSERT_NO_FATAL_FAILURE(CheckCamera(camera)) << "tick " << t;

@@ -15,14 +15,14 @@ class Particles : public WorldTest {
 }  // namespace
 
 TEST_F(Particles, QuantitySettingThinsRequests) {
-  struct Case { std::int32_t quantity; int requests; std::size_t made; };
-  const Case cases[] = {{0, 100, 0}, {1, 9, 0}, {1, 10, 1}, {1, 30, 3}, {10, 7, 7}, {5, 12, 2}};
-  for (const Case& c : cases) {
+  struct TCase { std::int32_t Quantity; int Requests; std::size_t Made; };
+  const TCase cases[] = {{0, 100, 0}, {1, 9, 0}, {1, 10, 1}, {1, 30, 3}, {10, 7, 7}, {5, 12, 2}};
+  for (const TCase& c : cases) {
     World.ParticleList.clear();
     World.ParticleEmitCounter = 0;
-    CurrentSettings.DymCoKtory = c.quantity;
-    Request(c.requests);
-    EXPECT_EQ(World.ParticleList.size(), c.made) << c.quantity << " x " << c.requests;
+    CurrentSettings.DymCoKtory = c.Quantity;
+    Request(c.Requests);
+    EXPECT_EQ(World.ParticleList.size(), c.Made) << c.Quantity << " x " << c.Requests;
   }
   CurrentSettings.DymCoKtory = 0;
   World.ParticleEmitCounter = 4;

@@ -16,12 +16,12 @@ TEST(Random, OneSeedGivesOneSequence) {
 // every platform. RandExt is the top 53 bits of a raw 64-bit output scaled by 2^-53, so its values
 // pin every bit of the raw stream that anything can see; RandInt takes the top 32 of them.
 TEST(Random, FirstOutputsArePinnedForTwoSeeds) {
-  struct Case {
-    std::uint64_t seed;
-    double ext[4];
-    std::int32_t ints[6];  // then RandInt(1000000)
+  struct TCase {
+    std::uint64_t Seed;
+    double Exts[4];
+    std::int32_t Ints[6];  // then RandInt(1000000)
   };
-  const Case cases[] = {
+  const TCase cases[] = {
       {1,
        {0x1.67e55eda1f8e2p-1, 0x1.0a76ab2c8e6c9p-1, 0x1.25f12eac10548p-1, 0x1.90b871ef099a8p-2},
        {697178, 143572, 71045, 381184, 867152, 551709}},
@@ -29,10 +29,10 @@ TEST(Random, FirstOutputsArePinnedForTwoSeeds) {
        {0x1.c90e2b427aeep-5, 0x1.906fe7dd14f42p-1, 0x1.272314b15ee5p-4, 0x1.47191d355f15p-3},
        {773650, 244872, 394335, 257007, 556785, 50667}},
   };
-  for (const Case& c : cases) {
-    SeedRandom(c.seed);
-    for (double e : c.ext) EXPECT_EQ(RandExt(), e) << "seed " << c.seed;
-    for (std::int32_t i : c.ints) EXPECT_EQ(RandInt(1000000), i) << "seed " << c.seed;
+  for (const TCase& c : cases) {
+    SeedRandom(c.Seed);
+    for (double e : c.Exts) EXPECT_EQ(RandExt(), e) << "seed " << c.Seed;
+    for (std::int32_t i : c.Ints) EXPECT_EQ(RandInt(1000000), i) << "seed " << c.Seed;
   }
   SeedRandom(1);
   EXPECT_EQ(static_cast<std::uint64_t>(RandExt() * 0x1.0p53), 6331357011769570u);  // raw >> 11
@@ -65,9 +65,9 @@ TEST(Random, ScriptAnswersInOrderLogsAndFallsBack) {
   SetRandomScript(nullptr);
   EXPECT_GE(fallback, 0);
   EXPECT_LT(fallback, 5);
-  ASSERT_EQ(s.log.size(), 3u);
-  EXPECT_TRUE(s.log[0].isInt);
-  EXPECT_EQ(s.log[0].n, 10);
-  EXPECT_FALSE(s.log[1].isInt);
-  EXPECT_FALSE(s.kindMismatch);
+  ASSERT_EQ(s.Log.size(), 3u);
+  EXPECT_TRUE(s.Log[0].IsInt);
+  EXPECT_EQ(s.Log[0].Argument, 10);
+  EXPECT_FALSE(s.Log[1].IsInt);
+  EXPECT_FALSE(s.KindMismatch);
 }

@@ -42,7 +42,7 @@ TEST_F(SeaFloorMesh, LevelGroundIsHalfLitAndFacesUp) {
   // All steps zero: a flat field.
   TRandomScript s;
   for (int k = 0; k < 49 + 49 + 49 * 49; ++k) s.Ext(0.5);
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   TMesh m;
   BuildMesh(m, true, TVector4f{0.8f, 0.8f, 0.4f, 1});
   EXPECT_FLOAT_EQ(m.Cells[10][10].Colour.x, 0.4f);

@@ -5,11 +5,11 @@
 #include "world/vector_math.h"
 
 TEST(HeadingDeg, CompassPoints) {
-  struct Case { double a, b, want; };
-  const Case cases[] = {{1, 0, 90},   {0, 5, 180},  {-1, 0, 270}, {0, -5, 0},
+  struct TCase { double A, B, Want; };
+  const TCase cases[] = {{1, 0, 90},   {0, 5, 180},  {-1, 0, 270}, {0, -5, 0},
                         {0, 0, 0},    {1, 1, 135},  {-1, 1, 225}, {1, -1, 45},
                         {-1, -1, 315}};
-  for (const Case& c : cases) EXPECT_NEAR(HeadingDeg(c.a, c.b), c.want, 1e-9) << c.a << "," << c.b;
+  for (const TCase& c : cases) EXPECT_NEAR(HeadingDeg(c.A, c.B), c.Want, 1e-9) << c.A << "," << c.B;
 }
 
 TEST(AnglesBetween, YawAndPitchOfTheDirectionFromBToA) {
@@ -62,16 +62,16 @@ TEST(SafeSqrt, ZeroAndPositive) {
 }
 
 TEST(TurnToward, TurnsByTwiceTheStepWithoutOvershoot) {
-  struct Case { double angle, target, step, want; };
-  const Case cases[] = {
+  struct TCase { double Angle, Target, Step, Want; };
+  const TCase cases[] = {
       {10, 50, 1, 12},    {49.5, 50, 1, 50}, {359, 1, 1, 1},   {1, 359, 1, 359},
       {100, 280, 1, 98},  {360, 360, 1, 0},  {50, 10, 5, 40},  {0, 0, 1, 0},
       {5, 355, 5, 355},
   };
-  for (const Case& c : cases) {
-    double a = c.angle;
-    TurnToward(a, c.target, c.step);
-    EXPECT_DOUBLE_EQ(a, c.want) << c.angle << " toward " << c.target;
+  for (const TCase& c : cases) {
+    double a = c.Angle;
+    TurnToward(a, c.Target, c.Step);
+    EXPECT_DOUBLE_EQ(a, c.Want) << c.Angle << " toward " << c.Target;
   }
 }
 

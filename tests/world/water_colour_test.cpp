@@ -8,21 +8,21 @@
 using WaterColourDrift = WorldTest;
 
 TEST_F(WaterColourDrift, BrightnessScalesOnlyTheDarkGoals) {
-  struct Case { std::int32_t brightness; double draw; float r, g, b; };
-  const Case cases[] = {{0, 0.9, 0, 0, 0},
+  struct TCase { std::int32_t Brightness; double Draw; float Red, Green, Blue; };
+  const TCase cases[] = {{0, 0.9, 0, 0, 0},
                         {1, 0.5, 0.025f, 0.05f, 0.1f},
                         {10, 0.5, 0.25f, 0.5f, 1.0f},
                         {10, 0.9, 0.45f, 0.9f, 1.0f}};
-  for (const Case& c : cases) {
-    CurrentSettings.Jasnosc = c.brightness;
+  for (const TCase& c : cases) {
+    CurrentSettings.Jasnosc = c.Brightness;
     World.WaterColourTimer = 0;
     TRandomScript s;
-    s.Int(0).Ext(c.draw).Ext(c.draw).Ext(c.draw).Int(10);
-    ScopedScript scope(s);
+    s.Int(0).Ext(c.Draw).Ext(c.Draw).Ext(c.Draw).Int(10);
+    TScopedScript scope(s);
     UpdateWaterColour();
-    EXPECT_FLOAT_EQ(World.WaterColourGoal.x, c.r);
-    EXPECT_FLOAT_EQ(World.WaterColourGoal.y, c.g);
-    EXPECT_FLOAT_EQ(World.WaterColourGoal.z, c.b);
+    EXPECT_FLOAT_EQ(World.WaterColourGoal.x, c.Red);
+    EXPECT_FLOAT_EQ(World.WaterColourGoal.y, c.Green);
+    EXPECT_FLOAT_EQ(World.WaterColourGoal.z, c.Blue);
     EXPECT_EQ(World.WaterColourGoal.w, 1);
     EXPECT_EQ(World.WaterColourTimer, 510);
   }
@@ -34,7 +34,7 @@ TEST_F(WaterColourDrift, BrightGoalsHaveUnitLengthAndTheWaterEasesTowardThem) {
   World.WaterColour = TVector4f{0, 0, 0, 0};
   TRandomScript s;
   s.Int(1).Ext(0.3).Ext(0.3).Ext(0.3).Int(0);
-  ScopedScript scope(s);
+  TScopedScript scope(s);
   UpdateWaterColour();
   const float third = static_cast<float>(1 / std::sqrt(3.0));
   EXPECT_FLOAT_EQ(World.WaterColourGoal.x, third);

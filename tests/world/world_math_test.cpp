@@ -60,10 +60,10 @@ TEST(WorldTrig, SpecialValuesAsTheCStandardGivesThem) {
   const auto same = [](double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
   };
-  struct Case {
-    double x, sin, cos, atan;
+  struct TCase {
+    double X, Sin, Cos, Atan;
   };
-  const Case cases[] = {
+  const TCase cases[] = {
       {0.0, 0.0, 1.0, 0.0},
       {-0.0, -0.0, 1.0, -0.0},
       {0x1p-1074, 0x1p-1074, 1.0, 0x1p-1074},
@@ -74,12 +74,12 @@ TEST(WorldTrig, SpecialValuesAsTheCStandardGivesThem) {
       {0x1.fffffffffffffp+1023, WorldSin(0x1.fffffffffffffp+1023), WorldCos(0x1.fffffffffffffp+1023),
        HalfPi},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.x);
-    EXPECT_TRUE(same(WorldSin(c.x), c.sin) || (std::isnan(c.sin) && std::isnan(WorldSin(c.x))));
-    EXPECT_TRUE(same(WorldCos(c.x), c.cos) || (std::isnan(c.cos) && std::isnan(WorldCos(c.x))));
-    EXPECT_TRUE(same(WorldAtan(c.x), c.atan) ||
-                (std::isnan(c.atan) && std::isnan(WorldAtan(c.x))));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.X);
+    EXPECT_TRUE(same(WorldSin(c.X), c.Sin) || (std::isnan(c.Sin) && std::isnan(WorldSin(c.X))));
+    EXPECT_TRUE(same(WorldCos(c.X), c.Cos) || (std::isnan(c.Cos) && std::isnan(WorldCos(c.X))));
+    EXPECT_TRUE(same(WorldAtan(c.X), c.Atan) ||
+                (std::isnan(c.Atan) && std::isnan(WorldAtan(c.X))));
   }
   // Odd and even: the sign of the argument only mirrors the result.
   for (double x : EveryBinade(2, 7)) {

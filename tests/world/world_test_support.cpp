@@ -54,9 +54,9 @@ std::int32_t HalfExtent(int axis) {
 
 std::string DrawLog(const TRandomScript& s, std::size_t from, std::size_t count) {
   std::string out;
-  for (std::size_t i = from; i < s.log.size() && i - from < count; ++i) {
+  for (std::size_t i = from; i < s.Log.size() && i - from < count; ++i) {
     if (!out.empty()) out += ' ';
-    out += s.log[i].isInt ? "I" + std::to_string(s.log[i].n) : "E";
+    out += s.Log[i].IsInt ? "I" + std::to_string(s.Log[i].Argument) : "E";
   }
   return out;
 }

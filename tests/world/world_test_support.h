@@ -34,10 +34,10 @@ class QuietWorldTest : public WorldTest {
 };
 
 // Installs a script for the lifetime of the object.
-class ScopedScript {
+class TScopedScript {
  public:
-  explicit ScopedScript(TRandomScript& s) { SetRandomScript(&s); }
-  ~ScopedScript() { SetRandomScript(nullptr); }
+  explicit TScopedScript(TRandomScript& s) { SetRandomScript(&s); }
+  ~TScopedScript() { SetRandomScript(nullptr); }
 };
 
 // Appends a caterpillar of `segments` segments, every segment at (x, y, z) with the given radius,

@@ -10,10 +10,10 @@
 namespace {
 
 struct PngWriter {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
+  png_structp Png = nullptr;
+  png_infop Info = nullptr;
   ~PngWriter() {
-    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+    if (Png) png_destroy_write_struct(&Png, Info ? &Info : nullptr);
   }
 };
 
@@ -31,10 +31,10 @@ void IgnorePngWarning(png_structp, png_const_charp) {}
 bool WritePng(std::FILE* file, const std::string& path, const RgbImage& image, std::string& error) {
   std::string pngError;
   PngWriter out;
-  out.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, KeepPngError,
+  out.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, KeepPngError,
                                     IgnorePngWarning);
-  if (out.png) out.info = png_create_info_struct(out.png);
-  if (!out.png || !out.info) {
+  if (out.Png) out.Info = png_create_info_struct(out.Png);
+  if (!out.Png || !out.Info) {
     error = "cannot start the PNG writer";
     return false;
   }
@@ -45,16 +45,16 @@ bool WritePng(std::FILE* file, const std::string& path, const RgbImage& image, s
   // libpng reports write errors by long jump; nothing with a destructor is created after this.
   // A failed write leaves its reason (a full disk ...) in errno.
   errno = 0;
-  if (setjmp(png_jmpbuf(out.png))) {
+  if (setjmp(png_jmpbuf(out.Png))) {
     error = "writing " + path + " failed: " + (errno != 0 ? std::strerror(errno) : pngError);
     return false;
   }
-  png_init_io(out.png, file);
-  png_set_IHDR(out.png, out.info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB,
+  png_init_io(out.Png, file);
+  png_set_IHDR(out.Png, out.Info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(out.png, out.info);
-  png_write_image(out.png, rows.data());
-  png_write_end(out.png, nullptr);
+  png_write_info(out.Png, out.Info);
+  png_write_image(out.Png, rows.data());
+  png_write_end(out.Png, nullptr);
   if (std::ferror(file)) {
     error = "writing " + path + " failed: " + std::strerror(errno);
     return false;

@@ -32,29 +32,29 @@ std::string SummaryText(int frames, double elapsedSeconds) {
 }
 
 ProgressLine::ProgressLine(int total, bool enabled)
-    : total_(total), enabled_(enabled), start_(Clock::now()), lastShown_(start_) {}
+    : Total(total), Enabled(enabled), Start(Clock::now()), LastShown(Start) {}
 
 double ProgressLine::Elapsed() const {
-  return std::chrono::duration<double>(Clock::now() - start_).count();
+  return std::chrono::duration<double>(Clock::now() - Start).count();
 }
 
 void ProgressLine::Update(int done) {
-  if (!enabled_) return;
+  if (!Enabled) return;
   const auto now = Clock::now();
-  if (shown_ && now - lastShown_ < RedrawInterval && done < total_) return;
-  lastShown_ = now;
-  shown_ = true;
+  if (Shown && now - LastShown < RedrawInterval && done < Total) return;
+  LastShown = now;
+  Shown = true;
   // Carriage return and clear to the end of the line: the shorter text leaves nothing behind.
-  std::fprintf(stderr, "\r\033[Kbenthorix-shot: %s", ProgressText(done, total_, Elapsed()).c_str());
+  std::fprintf(stderr, "\r\033[Kbenthorix-shot: %s", ProgressText(done, Total, Elapsed()).c_str());
   std::fflush(stderr);
 }
 
 void ProgressLine::Finish(int frames) {
-  if (!enabled_) return;
+  if (!Enabled) return;
   std::fprintf(stderr, "\r\033[Kbenthorix-shot: %s\n", SummaryText(frames, Elapsed()).c_str());
 }
 
 void ProgressLine::Abandon() {
-  if (enabled_ && shown_) std::fputc('\n', stderr);
-  shown_ = false;
+  if (Enabled && Shown) std::fputc('\n', stderr);
+  Shown = false;
 }

@@ -27,9 +27,9 @@ class ProgressLine {
   using Clock = std::chrono::steady_clock;
   double Elapsed() const;
 
-  int total_;
-  bool enabled_;
-  bool shown_ = false;
-  Clock::time_point start_;
-  Clock::time_point lastShown_;
+  int Total;
+  bool Enabled;
+  bool Shown = false;
+  Clock::time_point Start;
+  Clock::time_point LastShown;
 };

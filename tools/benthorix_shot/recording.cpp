@@ -43,19 +43,19 @@ class NumberedPngs final : public FrameSink {
   }
 
   bool Add(const RgbImage& frame, int index, std::string& error) override {
-    const std::string name = FrameName(names_, index + 1);
+    const std::string name = FrameName(Names, index + 1);
     std::unique_ptr<ReplacingFile> file =
-        index == 0 ? std::move(first_) : ReplacingFile::Open(name, error);
+        index == 0 ? std::move(FirstFile) : ReplacingFile::Open(name, error);
     return file && WritePng(file->Stream(), name, frame, error) && file->Commit(error);
   }
   bool Finish(std::string&) override { return true; }
 
  private:
   NumberedPngs(const FrameNamePattern& names, std::unique_ptr<ReplacingFile> first)
-      : names_(names), first_(std::move(first)) {}
+      : Names(names), FirstFile(std::move(first)) {}
 
-  FrameNamePattern names_;
-  std::unique_ptr<ReplacingFile> first_;
+  FrameNamePattern Names;
+  std::unique_ptr<ReplacingFile> FirstFile;
 };
 
 class AnimatedWebpFile final : public FrameSink {
@@ -69,40 +69,40 @@ class AnimatedWebpFile final : public FrameSink {
   }
 
   bool Add(const RgbImage& frame, int index, std::string& error) override {
-    return animation_.Add(frame, StartMs(index), error);
+    return Animation.Add(frame, StartMs(index), error);
   }
 
   bool Finish(std::string& error) override {
-    if (!animation_.Write(file_->Stream(), StartMs(frames_), error)) {
-      error = "writing " + path_ + " failed: " + error;
+    if (!Animation.Write(File->Stream(), StartMs(Frames), error)) {
+      error = "writing " + Path + " failed: " + error;
       return false;
     }
-    return file_->Commit(error);
+    return File->Commit(error);
   }
 
   std::string Unfinished() const override {
-    return "; " + path_ + (file_->Replaces() ? " left as it was" : " not written");
+    return "; " + Path + (File->Replaces() ? " left as it was" : " not written");
   }
 
  private:
   AnimatedWebpFile(const ShotOptions& options, std::unique_ptr<ReplacingFile> file)
-      : animation_(options.Width, options.Height, options.Quality),
-        file_(std::move(file)),
-        path_(options.Out),
-        frames_(options.Frames),
-        fps_(options.Fps) {}
+      : Animation(options.Width, options.Height, options.Quality),
+        File(std::move(file)),
+        Path(options.Out),
+        Frames(options.Frames),
+        Fps(options.Fps) {}
 
   // When frame `index` starts, in whole milliseconds: rounding each start rather than adding
   // rounded durations keeps the loop's length exact.
   int StartMs(int index) const {
-    return static_cast<int>((std::int64_t(index) * 1000 + fps_ / 2) / fps_);
+    return static_cast<int>((std::int64_t(index) * 1000 + Fps / 2) / Fps);
   }
 
-  WebpAnimation animation_;
-  std::unique_ptr<ReplacingFile> file_;
-  std::string path_;
-  int frames_;
-  int fps_;
+  WebpAnimation Animation;
+  std::unique_ptr<ReplacingFile> File;
+  std::string Path;
+  int Frames;
+  int Fps;
 };
 
 std::unique_ptr<FrameSink> OpenSink(const ShotOptions& options, std::string& error) {

@@ -98,43 +98,43 @@ std::unique_ptr<ReplacingFile> ReplacingFile::Open(const std::string& path, std:
 
 ReplacingFile::ReplacingFile(std::string path, std::string temporary, std::string target,
                              std::FILE* stream, bool replaces)
-    : path_(std::move(path)),
-      temporary_(std::move(temporary)),
-      target_(std::move(target)),
-      stream_(stream),
-      replaces_(replaces) {}
+    : Path(std::move(path)),
+      TemporaryPath(std::move(temporary)),
+      TargetPath(std::move(target)),
+      OpenStream(stream),
+      TargetExisted(replaces) {}
 
 ReplacingFile::~ReplacingFile() {
-  if (stream_) std::fclose(stream_);
-  if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
+  if (OpenStream) std::fclose(OpenStream);
+  if (!Committed && !TemporaryPath.empty()) unlink(TemporaryPath.c_str());
 }
 
 bool ReplacingFile::Commit(std::string& error) {
-  const std::string failed = "writing " + path_ + " failed: ";
-  if (!stream_) {
+  const std::string failed = "writing " + Path + " failed: ";
+  if (!OpenStream) {
     error = failed + "the file is already closed";
     return false;
   }
-  if (std::fflush(stream_) != 0) {
+  if (std::fflush(OpenStream) != 0) {
     error = failed + std::strerror(errno);
     return false;
   }
   // Without this a crash soon after the rename can leave an empty file where the old one was.
   // A new file has nothing to lose, and syncing every numbered frame would slow a recording.
-  if (!temporary_.empty() && replaces_ && fsync(fileno(stream_)) != 0) {
+  if (!TemporaryPath.empty() && TargetExisted && fsync(fileno(OpenStream)) != 0) {
     error = failed + std::strerror(errno);
     return false;
   }
-  std::FILE* stream = stream_;
-  stream_ = nullptr;
+  std::FILE* stream = OpenStream;
+  OpenStream = nullptr;
   if (std::fclose(stream) != 0) {
     error = failed + std::strerror(errno);
     return false;
   }
-  if (!temporary_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (!TemporaryPath.empty() && std::rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0) {
     error = failed + std::strerror(errno);
     return false;
   }
-  committed_ = true;
+  Committed = true;
   return true;
 }

@@ -23,9 +23,9 @@ class ReplacingFile {
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   // Where to write; valid until Commit or the end.
-  std::FILE* Stream() const { return stream_; }
+  std::FILE* Stream() const { return OpenStream; }
   // Whether a file of the target's name was there when the file was opened.
-  bool Replaces() const { return replaces_; }
+  bool Replaces() const { return TargetExisted; }
 
   // Flushes what was written, puts it on disk before the rename when it replaces a file, and
   // renames it to the target. False with `error` set ("writing ... failed: ...") when any step
@@ -36,10 +36,10 @@ class ReplacingFile {
   ReplacingFile(std::string path, std::string temporary, std::string target, std::FILE* stream,
                 bool replaces);
 
-  std::string path_;       // as the user named it, for messages
-  std::string temporary_;  // empty when writing the target directly
-  std::string target_;     // what the rename replaces: the path, or where its link leads
-  std::FILE* stream_;
-  bool replaces_;
-  bool committed_ = false;
+  std::string Path;           // as the user named it, for messages
+  std::string TemporaryPath;  // empty when writing the target directly
+  std::string TargetPath;     // what the rename replaces: the path, or where its link leads
+  std::FILE* OpenStream;
+  bool TargetExisted;
+  bool Committed = false;
 };

@@ -23,7 +23,7 @@ bool RunTicksBeforeFrame(std::int64_t ticks, bool (*stopped)()) {
 
 }  // namespace
 
-ShotScene::ShotScene(std::unique_ptr<OffscreenContext> context) : context_(std::move(context)) {}
+ShotScene::ShotScene(std::unique_ptr<OffscreenContext> context) : Context(std::move(context)) {}
 
 ShotScene::~ShotScene() { StopRenderer(); }
 

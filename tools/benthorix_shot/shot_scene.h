@@ -29,5 +29,5 @@ class ShotScene {
  private:
   explicit ShotScene(std::unique_ptr<OffscreenContext> context);
 
-  std::unique_ptr<OffscreenContext> context_;
+  std::unique_ptr<OffscreenContext> Context;
 };

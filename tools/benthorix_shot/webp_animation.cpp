@@ -32,19 +32,19 @@ struct AssembledData {
 }  // namespace
 
 WebpAnimation::WebpAnimation(int width, int height, int quality)
-    : width_(width), height_(height), quality_(quality) {
+    : Width(width), Height(height), Quality(quality) {
   WebPAnimEncoderOptions options;
   if (!WebPAnimEncoderOptionsInit(&options)) return;
   options.anim_params.loop_count = 0;  // forever
-  encoder_ = WebPAnimEncoderNew(width, height, &options);
+  Encoder = WebPAnimEncoderNew(width, height, &options);
 }
 
 WebpAnimation::~WebpAnimation() {
-  if (encoder_) WebPAnimEncoderDelete(encoder_);
+  if (Encoder) WebPAnimEncoderDelete(Encoder);
 }
 
 bool WebpAnimation::Add(const RgbImage& frame, int startMs, std::string& error) {
-  if (!encoder_) {
+  if (!Encoder) {
     error = "cannot start libwebp's animation encoder (out of memory?)";
     return false;
   }
@@ -53,38 +53,38 @@ bool WebpAnimation::Add(const RgbImage& frame, int startMs, std::string& error) 
     error = "libwebp's encoder does not match its headers";
     return false;
   }
-  if (quality_ < 0) {
+  if (Quality < 0) {
     config.lossless = 1;
     config.quality = LosslessEffort;
     config.method = LosslessMethod;
   } else {
     config.lossless = 0;
-    config.quality = static_cast<float>(quality_);
+    config.quality = static_cast<float>(Quality);
   }
   Picture picture;
   picture.Value.use_argb = config.lossless;
-  picture.Value.width = width_;
-  picture.Value.height = height_;
-  if (!WebPPictureImportRGB(&picture.Value, frame.Pixels.data(), width_ * 3)) {
+  picture.Value.width = Width;
+  picture.Value.height = Height;
+  if (!WebPPictureImportRGB(&picture.Value, frame.Pixels.data(), Width * 3)) {
     error = "out of memory for a WebP frame";
     return false;
   }
-  if (!WebPAnimEncoderAdd(encoder_, &picture.Value, startMs, &config)) {
-    error = std::string("libwebp could not encode a frame: ") + WebPAnimEncoderGetError(encoder_);
+  if (!WebPAnimEncoderAdd(Encoder, &picture.Value, startMs, &config)) {
+    error = std::string("libwebp could not encode a frame: ") + WebPAnimEncoderGetError(Encoder);
     return false;
   }
   return true;
 }
 
 bool WebpAnimation::Write(std::FILE* file, int endMs, std::string& error) {
-  if (!encoder_) {
+  if (!Encoder) {
     error = "cannot start libwebp's animation encoder (out of memory?)";
     return false;
   }
   AssembledData data;
-  if (!WebPAnimEncoderAdd(encoder_, nullptr, endMs, nullptr) ||
-      !WebPAnimEncoderAssemble(encoder_, &data.Value)) {
-    error = std::string("libwebp could not put the frames together: ") + WebPAnimEncoderGetError(encoder_);
+  if (!WebPAnimEncoderAdd(Encoder, nullptr, endMs, nullptr) ||
+      !WebPAnimEncoderAssemble(Encoder, &data.Value)) {
+    error = std::string("libwebp could not put the frames together: ") + WebPAnimEncoderGetError(Encoder);
     return false;
   }
   if (std::fwrite(data.Value.bytes, 1, data.Value.size, file) != data.Value.size ||

@@ -22,8 +22,8 @@ class WebpAnimation {
   bool Write(std::FILE* file, int endMs, std::string& error);
 
  private:
-  WebPAnimEncoder* encoder_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
-  int quality_ = -1;
+  WebPAnimEncoder* Encoder = nullptr;
+  int Width = 0;
+  int Height = 0;
+  int Quality = -1;
 };

@@ -36,8 +36,8 @@ EGLDisplay SurfacelessDisplay(std::string& error) {
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height,
                                                           std::string& error) {
   std::unique_ptr<OffscreenContext> gl(new OffscreenContext());
-  gl->width_ = width;
-  gl->height_ = height;
+  gl->PbufferWidth = width;
+  gl->PbufferHeight = height;
 
   EGLDisplay display = SurfacelessDisplay(error);
   if (display == EGL_NO_DISPLAY) return nullptr;
@@ -46,7 +46,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
     error = EglError("eglInitialize");
     return nullptr;
   }
-  gl->display_ = display;
+  gl->EglDisplay = display;
 
   const EGLint configAttributes[] = {
       EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
@@ -65,18 +65,18 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
   // The renderer is fixed-function GL 1.1: it needs the compatibility profile.
   const EGLint contextAttributes[] = {
       EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
-  gl->context_ = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
-  if (gl->context_ == EGL_NO_CONTEXT) {
+  gl->EglContext = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+  if (gl->EglContext == EGL_NO_CONTEXT) {
     error = EglError("eglCreateContext");
     return nullptr;
   }
   const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-  gl->surface_ = eglCreatePbufferSurface(display, config, surfaceAttributes);
-  if (gl->surface_ == EGL_NO_SURFACE) {
+  gl->EglSurface = eglCreatePbufferSurface(display, config, surfaceAttributes);
+  if (gl->EglSurface == EGL_NO_SURFACE) {
     error = EglError("eglCreatePbufferSurface");
     return nullptr;
   }
-  if (!eglMakeCurrent(display, gl->surface_, gl->surface_, gl->context_)) {
+  if (!eglMakeCurrent(display, gl->EglSurface, gl->EglSurface, gl->EglContext)) {
     error = EglError("eglMakeCurrent");
     return nullptr;
   }
@@ -84,9 +84,9 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
 }
 
 OffscreenContext::~OffscreenContext() {
-  if (!display_) return;
-  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  if (surface_) eglDestroySurface(display_, surface_);
-  if (context_) eglDestroyContext(display_, context_);
-  eglTerminate(display_);
+  if (!EglDisplay) return;
+  eglMakeCurrent(EglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  if (EglSurface) eglDestroySurface(EglDisplay, EglSurface);
+  if (EglContext) eglDestroyContext(EglDisplay, EglContext);
+  eglTerminate(EglDisplay);
 }

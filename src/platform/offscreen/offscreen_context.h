@@ -15,15 +15,15 @@ class OffscreenContext {
   // A current context drawing into a width x height pbuffer, or null with `error` set.
   static std::unique_ptr<OffscreenContext> Create(int width, int height, std::string& error);
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return PbufferWidth; }
+  int Height() const { return PbufferHeight; }
 
  private:
   OffscreenContext() = default;
 
-  void* display_ = nullptr;  // EGLDisplay
-  void* context_ = nullptr;  // EGLContext
-  void* surface_ = nullptr;  // EGLSurface
-  int width_ = 0;
-  int height_ = 0;
+  void* EglDisplay = nullptr;  // EGLDisplay
+  void* EglContext = nullptr;  // EGLContext
+  void* EglSurface = nullptr;  // EGLSurface
+  int PbufferWidth = 0;
+  int PbufferHeight = 0;
 };
