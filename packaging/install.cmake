@@ -87,7 +87,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "\n"
     "It installs as an XScreenSaver hack with a settings page, and\n"
     "benthorix-xscreensaver-add puts it into a user's list of hacks. It also runs\n"
-    "on its own, full screen or in a window, with its own settings dialog.")
+    "on its own, full screen or in a window, with its own settings dialog, and full\n"
+    "screen natively on Wayland desktops (layer shell or xdg-shell), started by an\n"
+    "idle tool such as swayidle or by its own --idle watch. It never locks the\n"
+    "screen.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "host/command_line.h"
+#include "host/display_choice.h"
 #include "host/message_box.h"
 #include "host/settings_overrides.h"
 #include "host/xscreensaver_options.h"
@@ -47,7 +48,8 @@ int RunProgram(Registry& registry, const std::vector<std::string>& arguments,
   // them, and a typing mistake should not create the settings file.
   const CommandLine command = ParseCommandLine(arguments, StyleOf(run));
   if (command.Mode == RunMode::Help) {
-    std::cout << XScreenSaverUsage() << std::flush;
+    // Only the Linux program takes XScreenSaver's options, and it runs on Wayland too.
+    std::cout << XScreenSaverUsage() << DisplayOptionsUsage() << std::flush;
     return 0;
   }
   if (command.Mode == RunMode::Refused) {

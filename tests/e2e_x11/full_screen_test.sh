@@ -2,7 +2,8 @@
 # /S: a full-screen window above the others, keyboard and pointer grabbed, the pointer not
 # drawn, frames that change;
 # the input rule: 15 pixels, buttons, the wheel and key releases leave it running, 16 pixels,
-# a key press or another program taking the focus end it. The grab's own focus events do not.
+# a key press ends it. Another window taking the focus under the grab does not: every key still
+# comes to the screensaver.
 source "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
 
@@ -41,9 +42,12 @@ expect_end 3 "a key press did not end it"
 
 start_benthorix /S
 wait_for_frames root
-xdotool windowfocus "$other"
-expect_end 3 "another window taking the focus did not end it"
-[ "$STATUS" = 0 ] || fail "ended with status $STATUS after a change of focus"
+xdotool windowfocus --sync "$other"
+sleep 1
+expect_running "another window taking the focus under the grab ended it"
+xdotool key a
+expect_end 3 "a key press after a change of focus did not end it"
+[ "$STATUS" = 0 ] || fail "ended with status $STATUS after a key press"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output on standard error"
 
 # The signals that end a program from outside end it as input does, released and with status 0.

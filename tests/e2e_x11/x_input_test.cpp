@@ -1,7 +1,8 @@
-// How X events on the full-screen window reach the exit rule. The keyboard grab itself sends
-// focus events (mode NotifyGrab, then NotifyUngrab when it ends); those must not count as the
-// focus changing, while another program taking the focus during the grab (NotifyWhileGrabbed)
-// or without one (NotifyNormal) must.
+// How X events on the full-screen window reach the exit rule. While the window holds the
+// keyboard grab every key comes to it, so no focus event counts: XWayland's window manager moves
+// the X focus away from an override-redirect window soon after it appears (NotifyWhileGrabbed),
+// and that must not end the screensaver. Without the grab, the focus says where keys go: another
+// program taking it counts, the focus events of some other grab starting or ending do not.
 
 #include <gtest/gtest.h>
 
@@ -40,24 +41,29 @@ XEvent MotionTo(int x, int y) {
   return event;
 }
 
-TEST(InputEventFromX, FocusEventsCountUnlessTheGrabOrOurOwnWindowsCausedThem) {
+TEST(InputEventFromX, FocusEventsCountOnlyWithoutTheKeyboardGrab) {
   struct Case {
     const char* What;
     XEvent Event;
-    bool Counts;
+    bool CountsWithGrab;
+    bool CountsWithoutGrab;
   };
   const Case cases[] = {
-      {"our grab takes the focus", Focus(FocusIn, NotifyGrab, NotifyNonlinear), false},
-      {"our grab ends", Focus(FocusOut, NotifyUngrab, NotifyNonlinear), false},
-      {"focus moves inside our window", Focus(FocusOut, NotifyNormal, NotifyInferior), false},
-      {"another program takes the focus during the grab",
-       Focus(FocusOut, NotifyWhileGrabbed, NotifyNonlinear), true},
-      {"another program takes the focus", Focus(FocusOut, NotifyNormal, NotifyNonlinear), true},
-      {"the focus comes back", Focus(FocusIn, NotifyNormal, NotifyAncestor), true},
+      {"a grab takes the focus", Focus(FocusIn, NotifyGrab, NotifyNonlinear), false, false},
+      {"a grab ends", Focus(FocusOut, NotifyUngrab, NotifyNonlinear), false, false},
+      {"focus moves inside our window", Focus(FocusOut, NotifyNormal, NotifyInferior), false,
+       false},
+      {"the window manager moves the focus under the grab",
+       Focus(FocusOut, NotifyWhileGrabbed, NotifyNonlinear), false, true},
+      {"another program takes the focus", Focus(FocusOut, NotifyNormal, NotifyNonlinear), false,
+       true},
+      {"the focus comes back", Focus(FocusIn, NotifyNormal, NotifyAncestor), false, true},
   };
   for (const Case& c : cases) {
-    const std::optional<InputEvent> input = InputEventFromX(c.Event);
-    EXPECT_EQ(input.has_value(), c.Counts) << c.What;
+    EXPECT_EQ(InputEventFromX(c.Event, KeyboardGrab::Held).has_value(), c.CountsWithGrab)
+        << c.What << ", with the grab";
+    const std::optional<InputEvent> input = InputEventFromX(c.Event, KeyboardGrab::NotHeld);
+    EXPECT_EQ(input.has_value(), c.CountsWithoutGrab) << c.What << ", without the grab";
     if (input) {
       EXPECT_EQ(input->Kind, InputKind::ActivationChanged) << c.What;
     }
@@ -70,7 +76,7 @@ TEST(InputEventFromX, PointerButtonsWheelAndKeys) {
   motion.xmotion.y = 4;
   motion.xmotion.x_root = 300;
   motion.xmotion.y_root = 400;
-  const std::optional<InputEvent> move = InputEventFromX(motion);
+  const std::optional<InputEvent> move = InputEventFromX(motion, KeyboardGrab::Held);
   ASSERT_TRUE(move);
   EXPECT_EQ(move->Kind, InputKind::PointerMoved);
   EXPECT_EQ(move->Pointer.X, 300);
@@ -92,18 +98,17 @@ TEST(InputEventFromX, PointerButtonsWheelAndKeys) {
       {OfType(KeyRelease), InputKind::KeyReleased},
   };
   for (const Case& c : cases) {
-    const std::optional<InputEvent> input = InputEventFromX(c.Event);
+    const std::optional<InputEvent> input = InputEventFromX(c.Event, KeyboardGrab::Held);
     ASSERT_TRUE(input) << "event type " << c.Event.type;
     EXPECT_EQ(input->Kind, c.Kind) << "event type " << c.Event.type;
   }
-  EXPECT_FALSE(InputEventFromX(OfType(Expose)));
-  EXPECT_FALSE(InputEventFromX(OfType(EnterNotify)));
+  EXPECT_FALSE(InputEventFromX(OfType(Expose), KeyboardGrab::Held));
+  EXPECT_FALSE(InputEventFromX(OfType(EnterNotify), KeyboardGrab::Held));
 }
 
-// Every kind of X event, through the rule as the full-screen window asks it: key presses,
-// focus taken by another program and moves of more than 15 pixels in any direction end the
-// screensaver; buttons, the wheel, key releases, smaller moves and the grab's own focus events
-// do not.
+// Every kind of X event, through the rule as the full-screen window asks it with the keyboard
+// grabbed: key presses and moves of more than 15 pixels in any direction end the screensaver;
+// buttons, the wheel, key releases, smaller moves and any change of focus do not.
 TEST(InputEventFromX, WhichEventsEndFullScreen) {
   struct Case {
     const char* What;
@@ -131,14 +136,15 @@ TEST(InputEventFromX, WhichEventsEndFullScreen) {
       {"16 left", MotionTo(184, 200), true},
       {"16 down", MotionTo(200, 216), true},
       {"16 up", MotionTo(200, 184), true},
-      {"another program takes the focus", Focus(FocusOut, NotifyNormal, NotifyNonlinear), true},
-      {"our grab takes the focus", Focus(FocusIn, NotifyGrab, NotifyNonlinear), false},
+      {"another program takes the focus", Focus(FocusOut, NotifyNormal, NotifyNonlinear), false},
+      {"the window manager moves the focus under the grab",
+       Focus(FocusOut, NotifyWhileGrabbed, NotifyNonlinear), false},
       {"exposure", OfType(Expose), false},
   };
   for (const Case& c : cases) {
     // The pointer was at 200, 200 on the root window when the window appeared.
     ExitOnInputRule rule({200, 200});
-    const std::optional<InputEvent> input = InputEventFromX(c.Event);
+    const std::optional<InputEvent> input = InputEventFromX(c.Event, KeyboardGrab::Held);
     EXPECT_EQ(input && rule.Ends(*input), c.Ends) << c.What;
   }
 }

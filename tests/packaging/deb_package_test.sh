@@ -27,7 +27,7 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {
 diff "$WORK/contents" <(sort "$EXPECTED") || fail "the package's tree differs (< package)"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libc6 libfltk1.3 libx11-6; do
+for library in libc6 libfltk1.3 libx11-6 libwayland-client0 libwayland-egl1 libegl1; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Suggests)" = xscreensaver ] || fail "xscreensaver is not suggested"

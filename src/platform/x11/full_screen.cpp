@@ -58,8 +58,10 @@ void FullScreenCapture::Begin(Window window) {
                                CurrentTime) == GrabSuccess;
     }
   }
+  Keyboard = keyboard ? KeyboardGrab::Held : KeyboardGrab::NotHeld;
   {
-    // The focus is ours too, so that another program taking it is a change we can see.
+    // The focus is ours too, so that without the keyboard grab another program taking it is a
+    // change we can see.
     XErrorTrap trap;
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
   }
@@ -87,11 +89,12 @@ void FullScreenCapture::End() {
   XFlush(display);
   Blank = None;
   Target = None;
+  Keyboard = KeyboardGrab::NotHeld;
   Rule.reset();
 }
 
 bool FullScreenCapture::Ends(const XEvent& event) {
   if (!Rule || event.xany.window != Target || event.xany.serial < FirstSerial) return false;
-  const std::optional<InputEvent> input = InputEventFromX(event);
+  const std::optional<InputEvent> input = InputEventFromX(event, Keyboard);
   return input && Rule->Ends(*input);
 }

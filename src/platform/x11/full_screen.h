@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "host/exit_on_input.h"
+#include "platform/x11/x_input.h"
 
 class FullScreenCapture {
  public:
@@ -26,6 +27,7 @@ class FullScreenCapture {
  private:
   Window Target = None;
   Cursor Blank = None;
+  KeyboardGrab Keyboard = KeyboardGrab::NotHeld;
   unsigned long FirstSerial = 0;  // events the server made before this describe the time before
   std::optional<ExitOnInputRule> Rule;
 };

@@ -5,15 +5,18 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "host/command_line.h"
+#include "host/display_choice.h"
 #include "host/message_box.h"
 #include "host/platform.h"
 #include "host/preview_handle.h"
 #include "host/screensaver_session.h"
+#include "host/wayland_platform.h"
 #include "platform/x11/fltk_message_box.h"
 #include "platform/x11/full_screen.h"
 #include "platform/x11/gl_window.h"
@@ -167,14 +170,23 @@ int RunLoop(Session& session) {
 
 }  // namespace
 
-bool RequestSwapIntervalOne() { return Current->Window->RequestSwapIntervalOne(); }
+// While full screen runs on Wayland, the window is the Wayland platform's.
+bool RequestSwapIntervalOne() {
+  if (WaylandRunActive()) return WaylandRequestSwapIntervalOne();
+  return Current->Window->RequestSwapIntervalOne();
+}
 
 double DisplayRefreshRate() {
+  if (WaylandRunActive()) return WaylandDisplayRefreshRate();
   XErrorTrap trap;  // a preview's window may have gone with its host
   return MonitorRefreshRate(fl_display, Current->Window->Xid());
 }
 
 void IdleFor(std::int64_t counts) {
+  if (WaylandRunActive()) {
+    WaylandIdleFor(counts);
+    return;
+  }
   // FLTK never sleeps while an idle callback is set. The passes stop for the time asked, and
   // Fl::wait sleeps until the timeout brings them back or an event comes, which is handled at
   // once: input still ends the run without waiting for the display.
@@ -184,9 +196,35 @@ void IdleFor(std::int64_t counts) {
                   ResumePasses);
 }
 
-void SwapGlBuffers() { Current->Window->Present(); }
+void SwapGlBuffers() {
+  if (WaylandRunActive()) {
+    WaylandSwapGlBuffers();
+    return;
+  }
+  Current->Window->Present();
+}
+
+namespace {
+
+// Full screen on Wayland where it can run there; nullopt when it is to run on X11 instead,
+// which a desktop that is Wayland's is told in one line.
+std::optional<int> TryWaylandFullScreen() {
+  if (ChosenDisplaySystem() == DisplaySystem::X11) return std::nullopt;
+  std::string whyNot;
+  if (std::optional<int> status = RunWaylandFullScreen(whyNot)) return status;
+  if (ChosenDisplaySystem() == DisplaySystem::Wayland) {
+    // An idle tool starts it unseen: standard error is where the reason can reach someone.
+    std::cerr << "benthorix: cannot run on Wayland: " << whyNot << std::endl;
+    return 1;
+  }
+  if (!whyNot.empty()) std::cerr << "benthorix: " << whyNot << "; running on X11" << std::endl;
+  return std::nullopt;
+}
+
+}  // namespace
 
 int RunFullScreen() {
+  if (std::optional<int> status = TryWaylandFullScreen()) return *status;
   if (!OpenXDisplay()) {
     ShowMessageBox(CannotOpenXDisplayText(), "Error");
     return 1;

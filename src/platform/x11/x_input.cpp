@@ -5,7 +5,8 @@ namespace {
 // Buttons 4 to 7 are the wheel's four directions; X reports a turn as a press and a release.
 bool IsWheelButton(unsigned int button) { return button >= 4 && button <= 7; }
 
-std::optional<InputEvent> FocusChange(const XFocusChangeEvent& focus) {
+std::optional<InputEvent> FocusChange(const XFocusChangeEvent& focus, KeyboardGrab grab) {
+  if (grab == KeyboardGrab::Held) return std::nullopt;
   if (focus.mode == NotifyGrab || focus.mode == NotifyUngrab) return std::nullopt;
   if (focus.detail == NotifyInferior) return std::nullopt;
   return InputEvent{InputKind::ActivationChanged, {}};
@@ -13,7 +14,7 @@ std::optional<InputEvent> FocusChange(const XFocusChangeEvent& focus) {
 
 }  // namespace
 
-std::optional<InputEvent> InputEventFromX(const XEvent& event) {
+std::optional<InputEvent> InputEventFromX(const XEvent& event, KeyboardGrab grab) {
   switch (event.type) {
     case MotionNotify:
       return InputEvent{InputKind::PointerMoved, {event.xmotion.x_root, event.xmotion.y_root}};
@@ -31,7 +32,7 @@ std::optional<InputEvent> InputEventFromX(const XEvent& event) {
       return InputEvent{InputKind::KeyReleased, {}};
     case FocusIn:
     case FocusOut:
-      return FocusChange(event.xfocus);
+      return FocusChange(event.xfocus, grab);
     default:
       return std::nullopt;
   }
