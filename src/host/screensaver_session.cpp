@@ -43,7 +43,21 @@ bool UnpacedByEnvironment() {
   return value && std::string_view(value) == "1";
 }
 
+// Measuring knobs of the processor-side present, a prototype: BENTHORIX_CPU_PRESENT=1 leaves a
+// frame drawn small to PresentSmallFrameHook; BENTHORIX_RENDER_SCALE fixes the scale.
+bool CpuPresentByEnvironment() {
+  const char* value = std::getenv("BENTHORIX_CPU_PRESENT");
+  return value && std::string_view(value) == "1";
+}
+
+double FixedScaleByEnvironment() {
+  const char* value = std::getenv("BENTHORIX_RENDER_SCALE");
+  return value ? std::atof(value) : 0.0;
+}
+
 }  // namespace
+
+bool (*PresentSmallFrameHook)(std::int32_t cornerWidth, std::int32_t cornerHeight) = nullptr;
 
 // Each failure's first line as the screensaver has always said it, then in plain words what it
 // means for whoever reads it.
@@ -104,6 +118,7 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
   if (software && !CurrentSettings.FullResolution) {
     Governor.emplace(ClockFrequency(), FrameBudgetMicroseconds * ClockFrequency() / 1'000'000);
   }
+  SetStretchLeftToCaller(PresentSmallFrameHook != nullptr && CpuPresentByEnvironment());
   if (DelayMicroseconds) {
     PacerOfRun.SetPauseAfterFrame(*DelayMicroseconds * ClockFrequency() / 1'000'000);
   } else if (FewerFramesInSoftware && software) {
@@ -131,12 +146,19 @@ void ScreenSaverSession::DrawAndPresentFrame() {
   // processor's drawing threads from overlapping the next frame's start.
   const std::int64_t drawStart = ClockReading();
   if (Governor) SetRenderScale(Governor->Scale());
+  static const double fixedScale = FixedScaleByEnvironment();
+  if (fixedScale > 0) SetRenderScale(fixedScale);
   RenderFrame(ReadWorld());
   if (Meter) {
     Meter->FrameDrawn(drawStart, ClockReading());
     DrawTextOverlay(Meter->Lines(), Width, Height);
   }
-  SwapGlBuffers();
+  const TDrawnCorner corner = LastDrawnCorner();
+  if (PresentSmallFrameHook && (corner.Width < Width || corner.Height < Height)) {
+    PresentSmallFrameHook(corner.Width, corner.Height);
+  } else {
+    SwapGlBuffers();
+  }
   const std::int64_t presented = ClockReading();
   if (Governor) Governor->FrameDrawn(presented, presented - drawStart);
   PacerOfRun.FramePresented(presented);

@@ -47,6 +47,10 @@ struct PreviewParentState {
   std::int32_t Height = 0;
 };
 
+// Set by a platform that can present a frame left small in the frame buffer's lower-left corner
+// (cornerWidth x cornerHeight) stretched over the window without GL, in place of the swap.
+extern bool (*PresentSmallFrameHook)(std::int32_t cornerWidth, std::int32_t cornerHeight);
+
 class ScreenSaverSession {
  public:
   static constexpr std::int32_t TicksPerSecond = 60;

@@ -47,7 +47,17 @@ void DrawViews(const TWorld& world, const std::vector<TView>& views) {
 
 }  // namespace
 
+namespace {
+bool StretchLeftToCaller = false;
+TDrawnCorner DrawnCorner;
+}  // namespace
+
+void SetStretchLeftToCaller(bool left) { StretchLeftToCaller = left; }
+
+TDrawnCorner LastDrawnCorner() { return DrawnCorner; }
+
 void RenderFrame(const TWorld& world) {
+  DrawnCorner = {Renderer.Area.Width, Renderer.Area.Height};
   if (Renderer.Area.Scale < FullRenderScale) {
     const std::vector<TView> full =
         Renderer.Area.Views.empty()
@@ -57,6 +67,11 @@ void RenderFrame(const TWorld& world) {
     // The stretch covers every view: only the part drawn into needs clearing.
     ClearDrawnPart(drawn);
     DrawViews(world, drawn);
+    if (StretchLeftToCaller) {
+      const TViewport covering = CoveringViewport(drawn);
+      DrawnCorner = {covering.Width, covering.Height};
+      return;
+    }
     StretchOverViews(full, drawn);
     return;
   }

@@ -44,6 +44,18 @@ void SetRendererViews(const std::vector<TView>& views);
 // not scaled.
 void SetRenderScale(double scale);
 
+// Whether a frame drawn below scale 1 is left in the frame buffer's lower-left corner at its
+// own size (true) for the caller to read back and scale outside GL, or stretched over the
+// window by GL (false, as at start).
+void SetStretchLeftToCaller(bool left);
+
+// The lower-left part of the frame buffer the last frame was drawn into: the whole drawing
+// area at scale 1, or after a frame stretched by GL.
+struct TDrawnCorner {
+  std::int32_t Width = 0, Height = 0;
+};
+TDrawnCorner LastDrawnCorner();
+
 // Clears colour and depth and draws one frame of the world as it stands, once into each view.
 // Presents nothing.
 void RenderFrame(const TWorld& world);

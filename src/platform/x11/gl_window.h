@@ -7,6 +7,7 @@
 #include <GL/glx.h>
 
 #include "host/platform.h"
+#include "platform/x11/cpu_present.h"
 
 class ScreenSaverWindow : public Fl_Gl_Window {
  public:
@@ -27,6 +28,8 @@ class ScreenSaverWindow : public Fl_Gl_Window {
   void ReleaseGl();
 
   void Present();  // shows the frame just drawn
+  // Shows a frame left small in the back buffer's lower-left corner, stretched without GL.
+  bool PresentStretched(int cornerWidth, int cornerHeight);
   Window Xid() const;
 
   void flush() override {}
@@ -37,4 +40,5 @@ class ScreenSaverWindow : public Fl_Gl_Window {
 
  private:
   GLXContext Context = nullptr;
+  CpuFramePresenter Presenter;
 };

@@ -196,6 +196,21 @@ void IdleFor(std::int64_t counts) {
                   ResumePasses);
 }
 
+namespace {
+
+// The processor-side present of a frame left small (BENTHORIX_CPU_PRESENT=1): X11 only.
+bool PresentSmallFrameOnX(std::int32_t cornerWidth, std::int32_t cornerHeight) {
+  if (WaylandRunActive() || !Current->Window->PresentStretched(cornerWidth, cornerHeight)) {
+    SwapGlBuffers();
+    return false;
+  }
+  return true;
+}
+
+const bool SmallFramePresentSet = (PresentSmallFrameHook = &PresentSmallFrameOnX, true);
+
+}  // namespace
+
 void SwapGlBuffers() {
   if (WaylandRunActive()) {
     WaylandSwapGlBuffers();
