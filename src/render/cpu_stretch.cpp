@@ -52,11 +52,56 @@ void StretchRow(const std::uint32_t* source, std::int32_t sourceWidth,
   }
 }
 
+// Twice as wide: each target pixel's centre falls a quarter of a source pixel from one, as
+// filtering a picture magnified twice puts it, the outermost ones clamped to the edge.
+void DoubleRow(const std::uint32_t* source, std::int32_t sourceWidth, std::uint32_t* target) {
+  target[0] = source[0];
+  for (std::int32_t i = 0; i + 1 < sourceWidth; ++i) {
+    target[2 * i + 1] = Blend(source[i], source[i + 1], 64);
+    target[2 * i + 2] = Blend(source[i], source[i + 1], 192);
+  }
+  target[2 * sourceWidth - 1] = source[sourceWidth - 1];
+}
+
+// The same in both directions: each source row is doubled once, each pair of neighbouring
+// doubled rows gives two target rows.
+void StretchDouble(const TConstPixelPlane& source, const TPixelPlane& target, bool flipRows,
+                   std::vector<std::uint32_t>& rowCache) {
+  const std::size_t width = static_cast<std::size_t>(target.Width);
+  rowCache.resize(2 * width);
+  std::uint32_t* upper = rowCache.data();
+  std::uint32_t* lower = rowCache.data() + width;
+  const auto out = [&](std::int32_t y) {
+    const std::int32_t targetY = flipRows ? target.Height - 1 - y : y;
+    return target.Pixels + static_cast<std::ptrdiff_t>(targetY) * target.Stride;
+  };
+  const auto sourceRow = [&source](std::int32_t y) {
+    return source.Pixels + static_cast<std::ptrdiff_t>(y) * source.Stride;
+  };
+  DoubleRow(sourceRow(0), source.Width, upper);
+  std::copy(upper, upper + width, out(0));
+  for (std::int32_t i = 0; i + 1 < source.Height; ++i) {
+    DoubleRow(sourceRow(i + 1), source.Width, lower);
+    std::uint32_t* first = out(2 * i + 1);
+    std::uint32_t* second = out(2 * i + 2);
+    for (std::size_t x = 0; x < width; ++x) {
+      first[x] = Blend(upper[x], lower[x], 64);
+      second[x] = Blend(upper[x], lower[x], 192);
+    }
+    std::swap(upper, lower);
+  }
+  std::copy(upper, upper + width, out(target.Height - 1));
+}
+
 }  // namespace
 
 void StretchBilinear(const TConstPixelPlane& source, const TPixelPlane& target, bool flipRows,
                      std::vector<std::uint32_t>& rowCache) {
   if (source.Width <= 0 || source.Height <= 0 || target.Width <= 0 || target.Height <= 0) return;
+  if (target.Width == 2 * source.Width && target.Height == 2 * source.Height) {
+    StretchDouble(source, target, flipRows, rowCache);
+    return;
+  }
   const std::vector<TSample> columns = Samples(source.Width, target.Width);
   const std::vector<TSample> rows = Samples(source.Height, target.Height);
   const std::size_t width = static_cast<std::size_t>(target.Width);
