@@ -14,10 +14,15 @@ git -C "$SOURCE" rev-parse --verify HEAD >/dev/null 2>&1 || { echo "not a git ch
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
+# Each run releases whatever HEAD is then: a commit made in this checkout between the two runs
+# would give two releases of two commits, which is no fault of the release.
+head=$(git -C "$SOURCE" rev-parse HEAD)
 for run in first second; do
   "$SOURCE/scripts/release" --jobs "$JOBS" --out "$WORK/$run" >"$WORK/$run.log" 2>&1 ||
     fail "the $run release failed: $(tail -30 "$WORK/$run.log")"
 done
+[ "$(git -C "$SOURCE" rev-parse HEAD)" = "$head" ] ||
+  fail "HEAD moved from $head while the test ran; run it again on a checkout that stands still"
 
 version=$(git -C "$SOURCE" show HEAD:CMakeLists.txt |
   sed -n 's/^project(Benthorix VERSION \([0-9][0-9.]*\).*/\1/p')

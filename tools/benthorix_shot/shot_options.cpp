@@ -28,6 +28,11 @@ bool ParseNumber(const std::string& text, T& value) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// A decimal number of the render scale's range. from_chars for double is in GCC 11's library.
+bool ParseScale(const std::string& text, double& scale) {
+  return ParseNumber(text, scale) && scale >= 0.5 && scale <= 1.0;
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
   const std::size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -159,6 +164,9 @@ std::string ShotUsage() {
          "                    world's 60 ticks a second: 1 2 3 4 5 6 10 12 15 20 30 60\n"
          "                    (default 30: every second tick drawn)\n"
          "  --quality Q       a lossy WebP at quality 0..100 (default: lossless)\n"
+         "  --scale S         draw each frame at S times the size in each direction (0.5 to\n"
+         "                    1, default 1) and stretch it over the picture, as the\n"
+         "                    screensaver may where GL draws on the processor\n"
          "  --out FILE        the PNG file to write; with --frames an animated WebP (a name\n"
          "                    ending in .webp) or, when the name holds %d (or %4d, %04d),\n"
          "                    one PNG a frame numbered from 1 (%% stands for a percent sign)\n"
@@ -184,7 +192,8 @@ bool ParseShotOptions(const std::vector<std::string>& args, ShotOptions& options
     }
     const bool takesValue = arg == "--seed" || arg == "--ticks" || arg == "--size" ||
                             arg == "--set" || arg == "--out" || arg == "--bench" ||
-                            arg == "--frames" || arg == "--fps" || arg == "--quality";
+                            arg == "--frames" || arg == "--fps" || arg == "--quality" ||
+                            arg == "--scale";
     if (!takesValue) {
       error = "unknown argument '" + arg + "'";
       return false;
@@ -232,6 +241,11 @@ bool ParseShotOptions(const std::vector<std::string>& args, ShotOptions& options
           TicksPerSecond % options.Fps != 0) {
         error = "--fps needs a rate that divides the world's 60 ticks a second (1, 2, 3, 4, 5, "
                 "6, 10, 12, 15, 20, 30 or 60), got '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--scale") {
+      if (!ParseScale(value, options.RenderScale)) {
+        error = "--scale needs a number from 0.5 to 1, such as 0.75, got '" + value + "'";
         return false;
       }
     } else if (arg == "--quality") {

@@ -28,6 +28,8 @@ struct ShotOptions {
   int Fps = 30;                // frames a second of a recording; divides the 60 ticks a second
   int Quality = -1;            // WebP: 0..100 lossy; below 0 lossless
   int BenchFrames = 0;         // 0: no timing
+  double RenderScale = 1.0;    // drawn at this scale in each direction and stretched, as
+                               // software GL's screensaver may draw it: 0.5..1
   bool Help = false;
 };
 

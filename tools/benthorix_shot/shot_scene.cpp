@@ -43,6 +43,7 @@ std::unique_ptr<ShotScene> ShotScene::Start(const ShotOptions& options, std::str
   StartWorld(options.Seed);
   StartRenderer({options.Width, options.Height, {ShowMessageBox, FindEmbeddedResource}},
                 ReadWorld());
+  SetRenderScale(options.RenderScale);
   if (!RunTicksBeforeFrame(options.Ticks, stopped)) {
     error = "stopped before the first frame";
     return nullptr;

@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgsCase{{"--frames", "3", "--quality", "80", "--out", "f%d.png"},
                                   "lossless"},
                       BadArgsCase{{"--frames", "3", "--bench", "5", "--out", "a.webp"}, "--bench"},
+                      BadArgsCase{{"--scale", "0.4", "--out", "a.png"}, "0.5 to 1"},
+                      BadArgsCase{{"--scale", "1.5", "--out", "a.png"}, "0.5 to 1"},
+                      BadArgsCase{{"--scale", "half", "--out", "a.png"}, "0.5 to 1"},
                       BadArgsCase{{"--frames", "3", "--out", "a.png"}, "not 'a.png'"},
                       BadArgsCase{{"--frames", "3", "--out", "f%s.png"}, "is not a %d"},
                       BadArgsCase{{"--frames", "3", "--out", "f%d_%03d.png"}, "more than one"},
@@ -127,6 +130,10 @@ TEST(ShotOptions, RecordingOutputsFollowTheName) {
   EXPECT_EQ(o.Frames, 90);
   EXPECT_EQ(o.Fps, 15);
   EXPECT_EQ(o.Quality, 70);
+  EXPECT_EQ(o.RenderScale, 1.0);
+  ShotOptions scaled;
+  ASSERT_TRUE(ParseShotOptions({"--scale", "0.625", "--out", "a.png"}, scaled, error)) << error;
+  EXPECT_EQ(scaled.RenderScale, 0.625);
 }
 
 TEST(FrameNames, ThePatternTakesTheFramesNumber) {
