@@ -72,6 +72,15 @@ bool RequestSwapIntervalOne();
 // Presents the frame just drawn on the screensaver's window (the buffer swap).
 void SwapGlBuffers();
 
+// Whether the platform can present a frame that GL left small, see below. Asked once, when the
+// session starts.
+bool CanPresentSmallFrame();
+// Presents a frame that GL drew small into the frame buffer's lower-left corner (cornerWidth x
+// cornerHeight), stretched over the whole window without GL, in place of the buffer swap.
+// Software GL charges a whole window's fragments for any full-window write; a stretch on the
+// processor does not. Returns false, having swapped as usual, where it could not.
+bool PresentSmallFrame(std::int32_t cornerWidth, std::int32_t cornerHeight);
+
 // ---- Frame pacing
 
 // The refresh rate in Hz of the display the screensaver's window is on (of the primary one when

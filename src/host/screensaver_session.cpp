@@ -43,8 +43,9 @@ bool UnpacedByEnvironment() {
   return value && std::string_view(value) == "1";
 }
 
-// Measuring knobs of the processor-side present, a prototype: BENTHORIX_CPU_PRESENT=1 leaves a
-// frame drawn small to PresentSmallFrameHook; BENTHORIX_RENDER_SCALE fixes the scale.
+// Measuring knobs of the processor-side present, not yet the default: BENTHORIX_CPU_PRESENT=1
+// leaves a frame drawn small to the platform's PresentSmallFrame; BENTHORIX_RENDER_SCALE fixes
+// the scale.
 bool CpuPresentByEnvironment() {
   const char* value = std::getenv("BENTHORIX_CPU_PRESENT");
   return value && std::string_view(value) == "1";
@@ -56,8 +57,6 @@ double FixedScaleByEnvironment() {
 }
 
 }  // namespace
-
-bool (*PresentSmallFrameHook)(std::int32_t cornerWidth, std::int32_t cornerHeight) = nullptr;
 
 // Each failure's first line as the screensaver has always said it, then in plain words what it
 // means for whoever reads it.
@@ -118,7 +117,8 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
   if (software && !CurrentSettings.FullResolution) {
     Governor.emplace(ClockFrequency(), FrameBudgetMicroseconds * ClockFrequency() / 1'000'000);
   }
-  SetStretchLeftToCaller(PresentSmallFrameHook != nullptr && CpuPresentByEnvironment());
+  SmallFramePresented = CpuPresentByEnvironment() && CanPresentSmallFrame();
+  SetStretchLeftToCaller(SmallFramePresented);
   if (DelayMicroseconds) {
     PacerOfRun.SetPauseAfterFrame(*DelayMicroseconds * ClockFrequency() / 1'000'000);
   } else if (FewerFramesInSoftware && software) {
@@ -154,8 +154,8 @@ void ScreenSaverSession::DrawAndPresentFrame() {
     DrawTextOverlay(Meter->Lines(), Width, Height);
   }
   const TDrawnCorner corner = LastDrawnCorner();
-  if (PresentSmallFrameHook && (corner.Width < Width || corner.Height < Height)) {
-    PresentSmallFrameHook(corner.Width, corner.Height);
+  if (SmallFramePresented && (corner.Width < Width || corner.Height < Height)) {
+    PresentSmallFrame(corner.Width, corner.Height);
   } else {
     SwapGlBuffers();
   }

@@ -47,10 +47,6 @@ struct PreviewParentState {
   std::int32_t Height = 0;
 };
 
-// Set by a platform that can present a frame left small in the frame buffer's lower-left corner
-// (cornerWidth x cornerHeight) stretched over the window without GL, in place of the swap.
-extern bool (*PresentSmallFrameHook)(std::int32_t cornerWidth, std::int32_t cornerHeight);
-
 class ScreenSaverSession {
  public:
   static constexpr std::int32_t TicksPerSecond = 60;
@@ -152,6 +148,8 @@ class ScreenSaverSession {
   bool PopulatedStart = false;
   bool FewerFramesInSoftware;
   std::optional<RenderScaleGovernor> Governor;
+  // A frame drawn small goes to the platform's PresentSmallFrame instead of GL's stretch.
+  bool SmallFramePresented = false;
   std::optional<std::int32_t> DelayMicroseconds;
   std::optional<FrameRateMeter> Meter;  // with the overlay, from Start
   FrameClock FrameClockOfRun;

@@ -49,6 +49,10 @@ struct TDrawingArea {
   std::int32_t Height = 1;
   std::vector<TView> Views;
   double Scale = 1.0;  // the render scale the scene is drawn at (render_scale.h)
+  // A frame drawn below scale 1 is left in the lower-left corner for the caller to stretch
+  // (SetStretchLeftToCaller), and the size of what the last frame left there.
+  bool StretchLeftToCaller = false;
+  std::int32_t DrawnWidth = 1, DrawnHeight = 1;
 };
 
 // The camera as the billboards and the culling need it: the model-view matrix right after the

@@ -47,17 +47,13 @@ void DrawViews(const TWorld& world, const std::vector<TView>& views) {
 
 }  // namespace
 
-namespace {
-bool StretchLeftToCaller = false;
-TDrawnCorner DrawnCorner;
-}  // namespace
+void SetStretchLeftToCaller(bool left) { Renderer.Area.StretchLeftToCaller = left; }
 
-void SetStretchLeftToCaller(bool left) { StretchLeftToCaller = left; }
-
-TDrawnCorner LastDrawnCorner() { return DrawnCorner; }
+TDrawnCorner LastDrawnCorner() { return {Renderer.Area.DrawnWidth, Renderer.Area.DrawnHeight}; }
 
 void RenderFrame(const TWorld& world) {
-  DrawnCorner = {Renderer.Area.Width, Renderer.Area.Height};
+  Renderer.Area.DrawnWidth = Renderer.Area.Width;
+  Renderer.Area.DrawnHeight = Renderer.Area.Height;
   if (Renderer.Area.Scale < FullRenderScale) {
     const std::vector<TView> full =
         Renderer.Area.Views.empty()
@@ -67,9 +63,10 @@ void RenderFrame(const TWorld& world) {
     // The stretch covers every view: only the part drawn into needs clearing.
     ClearDrawnPart(drawn);
     DrawViews(world, drawn);
-    if (StretchLeftToCaller) {
+    if (Renderer.Area.StretchLeftToCaller) {
       const TViewport covering = CoveringViewport(drawn);
-      DrawnCorner = {covering.Width, covering.Height};
+      Renderer.Area.DrawnWidth = covering.Width;
+      Renderer.Area.DrawnHeight = covering.Height;
       return;
     }
     StretchOverViews(full, drawn);

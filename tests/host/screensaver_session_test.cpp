@@ -68,6 +68,11 @@ void RecordBox(const std::string& text, const std::string& caption) {
 // comes from the platform.
 std::int64_t ClockReading() { return Now; }
 std::int64_t ClockFrequency() { return Second; }
+bool CanPresentSmallFrame() { return false; }
+bool PresentSmallFrame(std::int32_t, std::int32_t) {
+  SwapGlBuffers();
+  return false;
+}
 void SwapGlBuffers() {
   SwapsAtTick.push_back(World.FrameCounter);
   Now += Display.SwapCost;

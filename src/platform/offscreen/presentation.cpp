@@ -14,6 +14,13 @@ bool RequestSwapIntervalOne() { return false; }
 
 void SwapGlBuffers() { glFinish(); }
 
+// The offscreen programs read the frame buffer themselves: GL's stretch is the picture they get.
+bool CanPresentSmallFrame() { return false; }
+bool PresentSmallFrame(std::int32_t, std::int32_t) {
+  SwapGlBuffers();
+  return false;
+}
+
 double DisplayRefreshRate() { return 0; }
 
 // There is no event loop to wake: the rest is slept here. Counts are nanoseconds (clock.cpp).

@@ -123,6 +123,13 @@ bool RequestSwapIntervalOne() {
 
 void SwapGlBuffers() { SwapBuffers(MainDC); }
 
+// GDI's StretchDIBits could; not built yet.
+bool CanPresentSmallFrame() { return false; }
+bool PresentSmallFrame(std::int32_t, std::int32_t) {
+  SwapGlBuffers();
+  return false;
+}
+
 void ReleaseGlContext(HWND window) {
   if (MainRC) {
     wglMakeCurrent(nullptr, nullptr);

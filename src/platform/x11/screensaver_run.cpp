@@ -196,20 +196,16 @@ void IdleFor(std::int64_t counts) {
                   ResumePasses);
 }
 
-namespace {
+// Into an X image, stretched on the processor; a Wayland run swaps as usual.
+bool CanPresentSmallFrame() { return !WaylandRunActive(); }
 
-// The processor-side present of a frame left small (BENTHORIX_CPU_PRESENT=1): X11 only.
-bool PresentSmallFrameOnX(std::int32_t cornerWidth, std::int32_t cornerHeight) {
+bool PresentSmallFrame(std::int32_t cornerWidth, std::int32_t cornerHeight) {
   if (WaylandRunActive() || !Current->Window->PresentStretched(cornerWidth, cornerHeight)) {
     SwapGlBuffers();
     return false;
   }
   return true;
 }
-
-const bool SmallFramePresentSet = (PresentSmallFrameHook = &PresentSmallFrameOnX, true);
-
-}  // namespace
 
 void SwapGlBuffers() {
   if (WaylandRunActive()) {
