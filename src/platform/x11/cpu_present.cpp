@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <time.h>
@@ -56,17 +55,7 @@ TStepTimer::~TStepTimer() {
   AddPresentTime(Step, Now(CLOCK_THREAD_CPUTIME_ID) - Thread0, Now(CLOCK_MONOTONIC) - Wall0);
 }
 
-void PresentFrameCounted(bool count) {
-  static int fd = -2;
-  static std::uint64_t frames = 0;
-  if (fd == -2) {
-    const char* path = std::getenv("SWAP_COUNT_FILE");
-    fd = path ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
-  }
-  if (count) ++frames;
-  if (count && fd >= 0 && pwrite(fd, &frames, sizeof frames, 0) != static_cast<ssize_t>(sizeof frames)) {
-    fd = -1;
-  }
+void PresentTimingEnded() {
   if (!PresentTimesWanted()) return;
   if (++Sums.Frames < 300) return;
   static const char* const names[] = {"finish", "readback", "stretch", "put", "swap"};
@@ -181,6 +170,6 @@ bool CpuFramePresenter::Present(Display* display, Window window, std::int32_t co
     // The image is written again next frame: the server must have read it by then.
     XSync(display, False);
   }
-  PresentFrameCounted(true);
+  PresentTimingEnded();
   return true;
 }

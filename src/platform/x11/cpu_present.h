@@ -35,9 +35,8 @@ class CpuFramePresenter {
 enum class PresentStep { Finish, Readback, Stretch, Put, Swap, Count };
 bool PresentTimesWanted();
 void AddPresentTime(PresentStep step, double threadMs, double wallMs);
-// Ends a frame's timing; `count`: counts it into SWAP_COUNT_FILE, as the benchmarks' swap
-// counter does for glXSwapBuffers.
-void PresentFrameCounted(bool count);
+// Ends a frame's timing.
+void PresentTimingEnded();
 
 struct TStepTimer {
   explicit TStepTimer(PresentStep step);

@@ -122,7 +122,7 @@ void ScreenSaverWindow::Present() {
     TStepTimer timer(PresentStep::Swap);
     glXSwapBuffers(fl_display, Xid());
   }
-  PresentFrameCounted(false);
+  PresentTimingEnded();
 }
 
 bool ScreenSaverWindow::PresentStretched(int cornerWidth, int cornerHeight) {
