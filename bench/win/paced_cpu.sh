@@ -4,27 +4,32 @@
 # due; a wait that does not sleep turns the loop into a spin that shows here as about one more
 # CPU-second every second.
 #
-#   bench/win/paced_cpu.sh [--seconds S] [--seed N] [--build-win DIR]
+#   bench/win/paced_cpu.sh [--warmup W] [--seconds S] [--seed N] [--build-win DIR]
 #
-# --seconds    how long it is measured, after 5 s of start-up (default 10)
+# --warmup     how long it runs before it is measured (default 5 s, the start-up)
+# --seconds    how long it is measured (default 10)
 # --seed       the world (BENTHORIX_SEED; default 2024)
 # --build-win  the Windows build folder with Benthorix.scr (default: build-win/)
 #
-# Prints the CPU-seconds of the program (its threads, Mesa's included) and of the prefix's Wine
-# server over that time.
+# Prints the CPU-seconds of the program (its threads, Mesa's included), of the prefix's Wine
+# server and of the Xvfb (which receives each frame, swapped or copied by GDI) over that time,
+# and the three together in % of a core. The environment goes through to the program:
+# LP_NUM_THREADS, BENTHORIX_GL_STRETCH=1 (GL stretches a frame drawn small, as before the image).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+warmup=5
 seconds=10
 seed=2024
 build_win=$root/build-win
 while [ $# -gt 0 ]; do
   case $1 in
+    --warmup) warmup=$2; shift ;;
     --seconds) seconds=$2; shift ;;
     --seed) seed=$2; shift ;;
     --build-win) build_win=$2; shift ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) echo "paced_cpu.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -66,15 +71,18 @@ server_pid() {
 
 BENTHORIX_SEED=$seed wine "$scr" /S >"$work/benthorix.log" 2>&1 &
 program_pid=$!
-sleep 5
+sleep "$warmup"
 kill -0 "$program_pid" 2>/dev/null ||
   { echo "paced_cpu.sh: Benthorix.scr ended: $(cat "$work/benthorix.log")" >&2; exit 1; }
 server=$(server_pid)
 p0=$(cpu_ticks "$program_pid")
 s0=$([ -n "$server" ] && cpu_ticks "$server" || echo 0)
+x0=$(cpu_ticks "$xvfb_pid")
 sleep "$seconds"
 p1=$(cpu_ticks "$program_pid")
 s1=$([ -n "$server" ] && cpu_ticks "$server" || echo 0)
-awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v hz="$ticks_per_second" -v t="$seconds" 'BEGIN {
-  printf "Benthorix.scr /S under Wine, %d s: %.2f CPU-s in the program, %.2f in the Wine server\n",
-    t, p / hz, s / hz }'
+x1=$(cpu_ticks "$xvfb_pid")
+awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v x=$((x1 - x0)) -v hz="$ticks_per_second" \
+    -v t="$seconds" 'BEGIN {
+  printf "Benthorix.scr /S under Wine, %d s: %.2f CPU-s in the program, %.2f in the Wine server, %.2f in Xvfb: %.0f %% of a core in all\n",
+    t, p / hz, s / hz, x / hz, 100 * (p + s + x) / hz / t }'
