@@ -130,9 +130,13 @@ double SmallestScaleBar(const std::string& name) {
 // colour or stale pixels, far below this.
 constexpr double QuarterPsnr = 30.0;
 
-void ExpectCloseToFullSize(const RgbImage& full, const RgbImage& scaled, double bar) {
+// `property` names the figure in the test's report (--gtest_output=xml), for the notes.
+void ExpectCloseToFullSize(const RgbImage& full, const RgbImage& scaled, double bar,
+                           const std::string& property) {
   const int w = full.Width, h = full.Height;
-  EXPECT_GE(Psnr(full, scaled), bar);
+  const double psnr = Psnr(full, scaled);
+  EXPECT_GE(psnr, bar);
+  testing::Test::RecordProperty(property, std::to_string(psnr));
   for (const auto& [x0, y0] : {std::pair{0, 0}, {w / 2, 0}, {0, h / 2}, {w / 2, h / 2}}) {
     EXPECT_GE(Psnr(full, scaled, x0, y0, x0 + w / 2, y0 + h / 2), QuarterPsnr)
         << "quarter at " << x0 << "," << y0;
@@ -156,11 +160,12 @@ TEST(RenderScale, SmallestScaleStretchedIsCloseToFullSizeOnEveryReferenceScene) 
     const double bar = SmallestScaleBar(reference.Name);
     {
       SCOPED_TRACE("stretched on the processor");
-      ExpectCloseToFullSize(full, FrameStretchedOnTheProcessor(SmallestRenderScale, w, h), bar);
+      ExpectCloseToFullSize(full, FrameStretchedOnTheProcessor(SmallestRenderScale, w, h), bar,
+                            reference.Name + ".processor");
     }
     {
       SCOPED_TRACE("stretched by GL");
-      ExpectCloseToFullSize(full, FrameAt(SmallestRenderScale, w, h), bar);
+      ExpectCloseToFullSize(full, FrameAt(SmallestRenderScale, w, h), bar, reference.Name + ".gl");
     }
     // Every state the small frame changes (the stretch's, the pictures' level-of-detail bias) is
     // restored: the next full-size frame is the first's.
