@@ -1,10 +1,9 @@
 // The render scale on real Mesa: each reference scene drawn at the smallest scale and stretched
 // over the window, against the same frame drawn at full size. The stretch that ships is the
-// processor's (the small frame read back and stretched by cpu_stretch.h, as the platforms present
-// it); GL's own stretch, the fallback where a platform cannot present an image, is held to the
-// same bar.
+// processor's (the small frame read back and stretched by frame_readback.h, as the platforms
+// present it); GL's own stretch, the fallback where a platform cannot present an image, is held
+// to the same bar.
 
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +15,7 @@
 #include <vector>
 
 #include "platform/offscreen/frame_pixels.h"
-#include "render/cpu_stretch.h"
+#include "render/frame_readback.h"
 #include "render/render_scale.h"
 #include "render/renderer.h"
 #include "render/view_layout.h"
@@ -72,28 +71,20 @@ RgbImage FrameAt(double scale, int width, int height) {
   return image;
 }
 
-#ifndef GL_BGRA
-#define GL_BGRA 0x80E1
-#endif
-
 // The frame drawn at `scale` as the processor-side present shows it: left small in the frame
-// buffer's lower-left corner, read back there as GL_BGRA, stretched over the window with its rows
-// flipped (GL's run bottom to top).
+// buffer's lower-left corner, read back and stretched over the window by ReadBackStretchedFrame
+// (GL_BGRA bytes, rows flipped), the image the platforms put into the window.
 RgbImage FrameStretchedOnTheProcessor(double scale, int width, int height) {
   SetRenderScale(scale);
   SetStretchLeftToCaller(true);
   RenderFrame(ReadWorld());
   const TDrawnCorner corner = LastDrawnCorner();
-  SetStretchLeftToCaller(false);
-  SetRenderScale(FullRenderScale);
   EXPECT_LT(corner.Width, width);
   EXPECT_LT(corner.Height, height);
-  std::vector<std::uint32_t> small(std::size_t(corner.Width) * corner.Height);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, corner.Width, corner.Height, GL_BGRA, GL_UNSIGNED_BYTE, small.data());
-  std::vector<std::uint32_t> window(std::size_t(width) * height), scratch;
-  StretchBilinear({small.data(), corner.Width, corner.Height, corner.Width},
-                  {window.data(), width, height, width}, true, scratch);
+  std::vector<std::uint32_t> window(std::size_t(width) * height);
+  ReadBackStretchedFrame({window.data(), width, height, width});
+  SetStretchLeftToCaller(false);
+  SetRenderScale(FullRenderScale);
   RgbImage image;
   image.Width = width;
   image.Height = height;
