@@ -123,10 +123,10 @@ void TextureOff() {
 }
 
 void SamplePicturesAsAtFullSize(double scale) {
-  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  const bool biasable = GlVersionAtLeast(1, 4) ||
-                        (extensions && std::strstr(extensions, "GL_EXT_texture_lod_bias"));
-  if (!biasable) return;
+  if (!GlVersionAtLeast(1, 4)) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !std::strstr(extensions, "GL_EXT_texture_lod_bias")) return;
+  }
   const double bias = scale < 1 ? std::log2(scale) : 0.0;
   glTexEnvf(GL_TEXTURE_FILTER_CONTROL, GL_TEXTURE_LOD_BIAS, static_cast<GLfloat>(bias));
 }
