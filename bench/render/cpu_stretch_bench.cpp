@@ -23,7 +23,7 @@ void BM_StretchToWindow(benchmark::State& state) {
   std::vector<std::uint32_t> target(static_cast<std::size_t>(Width * Height)), scratch;
   for (auto _ : state) {
     StretchBilinear({source.data(), sourceWidth, sourceHeight, sourceWidth},
-                      {target.data(), Width, Height, Width}, true, scratch);
+                    {target.data(), Width, Height, Width}, true, scratch);
     benchmark::DoNotOptimize(target.data());
     benchmark::ClobberMemory();
   }

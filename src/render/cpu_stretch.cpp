@@ -11,21 +11,21 @@ constexpr std::uint32_t HalfInEachLane = 0x00800080u;
 
 // a + (b - a) * weight / 256 for each channel, rounded to the nearest, two channels at a time in
 // one 32-bit word. Rounded down, the two passes of a stretch would darken every pixel by about a
-// level, which costs a smooth sea up to 2 dB against the full-size frame.
+// level, which costs a smooth sea nearly 2 dB against the full-size frame.
 inline std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   const std::uint32_t keep = 256 - weight;
   const std::uint32_t even =
       (((a & EvenChannels) * keep + (b & EvenChannels) * weight + HalfInEachLane) >> 8) &
       EvenChannels;
-  const std::uint32_t odd = (((a >> 8) & EvenChannels) * keep +
-                             ((b >> 8) & EvenChannels) * weight + HalfInEachLane) &
-                            ~EvenChannels;
+  const std::uint32_t odd =
+      (((a >> 8) & EvenChannels) * keep + ((b >> 8) & EvenChannels) * weight + HalfInEachLane) &
+      ~EvenChannels;
   return even | odd;
 }
 
 struct TSample {
-  std::int32_t Index;     // the first of the two source pixels
-  std::uint32_t Weight;   // of the second, 0..256
+  std::int32_t Index;    // the first of the two source pixels
+  std::uint32_t Weight;  // of the second, 0..256
 };
 
 // Where each of `targetSize` pixels samples `sourceSize` pixels: at the point of the source its
@@ -36,7 +36,8 @@ std::vector<TSample> Samples(std::int32_t sourceSize, std::int32_t targetSize) {
   for (std::int32_t i = 0; i < targetSize; ++i) {
     // (i + 1/2) * source / target - 1/2, in 256ths of a source pixel.
     const std::int64_t covered = (2 * static_cast<std::int64_t>(i) + 1) * sourceSize * 256 /
-                                     (2 * static_cast<std::int64_t>(targetSize)) - 128;
+                                     (2 * static_cast<std::int64_t>(targetSize)) -
+                                 128;
     const std::int64_t at = std::clamp<std::int64_t>(covered, 0, last);
     std::int32_t index = static_cast<std::int32_t>(at >> 8);
     std::uint32_t weight = static_cast<std::uint32_t>(at & 255);

@@ -21,7 +21,9 @@ struct TConstPixelPlane {
 // source it covers, as the same picture drawn at both sizes puts it (a frame drawn small is the
 // same projection over fewer pixels); the outer half pixel of each side, beyond the source's
 // outermost centres, takes those centres' values, so that nothing outside the source is read and
-// the target's first and last pixels of each row and column are the source's. `flipRows` turns the picture upside down on the way (GL's rows run bottom to top, a
-// window system's top to bottom). `rowCache` is scratch kept between calls.
+// the target's first and last pixels of each row and column are the source's (stretched up).
+// Each channel is rounded to the nearest. `flipRows` turns the picture upside down on the way
+// (GL's rows run bottom to top, a window system's top to bottom). `rowCache` is scratch kept
+// between calls.
 void StretchBilinear(const TConstPixelPlane& source, const TPixelPlane& target, bool flipRows,
                      std::vector<std::uint32_t>& rowCache);

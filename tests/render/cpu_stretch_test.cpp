@@ -14,14 +14,13 @@ struct TStretchCase {
 
 // Twice the size (the smallest render scale, a path of its own), the other scales' proportions,
 // odd sizes both ways, the same size, smaller, and a source one pixel wide or high.
-const TStretchCase Cases[] = {{4, 3, 8, 6}, {5, 5, 8, 8},  {7, 7, 8, 8}, {4, 2, 7, 5},
-                              {4, 4, 13, 9}, {5, 3, 5, 3}, {8, 6, 5, 4}, {1, 3, 4, 6},
-                              {3, 1, 6, 2},  {1, 1, 4, 3}};
+const TStretchCase Cases[] = {{4, 3, 8, 6}, {5, 5, 8, 8}, {7, 7, 8, 8}, {4, 2, 7, 5}, {4, 4, 13, 9},
+                              {5, 3, 5, 3}, {8, 6, 5, 4}, {1, 3, 4, 6}, {3, 1, 6, 2}, {1, 1, 4, 3}};
 
 std::uint32_t Channel(std::uint32_t pixel, int channel) { return (pixel >> (8 * channel)) & 255; }
 
-std::vector<std::uint32_t> Stretched(const std::vector<std::uint32_t>& source, const TStretchCase& c,
-                                     bool flip) {
+std::vector<std::uint32_t> Stretched(const std::vector<std::uint32_t>& source,
+                                     const TStretchCase& c, bool flip) {
   std::vector<std::uint32_t> target(static_cast<std::size_t>(c.TargetWidth * c.TargetHeight),
                                     0xDEADBEEFu),
       scratch;
