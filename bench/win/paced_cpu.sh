@@ -4,11 +4,13 @@
 # due; a wait that does not sleep turns the loop into a spin that shows here as about one more
 # CPU-second every second.
 #
-#   bench/win/paced_cpu.sh [--warmup W] [--seconds S] [--seed N] [--build-win DIR]
+#   bench/win/paced_cpu.sh [--warmup W] [--seconds S] [--seed N] [--frames] [--build-win DIR]
 #
 # --warmup     how long it runs before it is measured (default 5 s, the start-up)
 # --seconds    how long it is measured (default 10)
 # --seed       the world (BENTHORIX_SEED; default 2024)
+# --frames     also the frames presented a second, swapped or copied into the window as an image,
+#              counted in Wine's traces (which cost a little CPU themselves)
 # --build-win  the Windows build folder with Benthorix.scr (default: build-win/)
 #
 # Prints the CPU-seconds of the program (its threads, Mesa's included), of the prefix's Wine
@@ -20,6 +22,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 warmup=5
+frames=0
 seconds=10
 seed=2024
 build_win=$root/build-win
@@ -28,8 +31,9 @@ while [ $# -gt 0 ]; do
     --warmup) warmup=$2; shift ;;
     --seconds) seconds=$2; shift ;;
     --seed) seed=$2; shift ;;
+    --frames) frames=1 ;;
     --build-win) build_win=$2; shift ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) echo "paced_cpu.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -69,6 +73,13 @@ server_pid() {
   done
 }
 
+# Each frame presented leaves a line in Wine's traces: a buffer swap, or a copy of a whole
+# 1280x720 image into the 1280x720 window.
+presented() {
+  grep -cE 'wglSwapBuffers|trace:bitblt:.* dst [^ ]* log=0,0 1280x720 ' "$work/benthorix.log" ||
+    true
+}
+[ "$frames" = 1 ] && export WINEDEBUG=+wgl,+bitblt
 BENTHORIX_SEED=$seed wine "$scr" /S >"$work/benthorix.log" 2>&1 &
 program_pid=$!
 sleep "$warmup"
@@ -78,7 +89,9 @@ server=$(server_pid)
 p0=$(cpu_ticks "$program_pid")
 s0=$([ -n "$server" ] && cpu_ticks "$server" || echo 0)
 x0=$(cpu_ticks "$xvfb_pid")
+f0=$(presented)
 sleep "$seconds"
+f1=$(presented)
 p1=$(cpu_ticks "$program_pid")
 s1=$([ -n "$server" ] && cpu_ticks "$server" || echo 0)
 x1=$(cpu_ticks "$xvfb_pid")
@@ -86,3 +99,6 @@ awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v x=$((x1 - x0)) -v hz="$ticks_per_seco
     -v t="$seconds" 'BEGIN {
   printf "Benthorix.scr /S under Wine, %d s: %.2f CPU-s in the program, %.2f in the Wine server, %.2f in Xvfb: %.0f %% of a core in all\n",
     t, p / hz, s / hz, x / hz, 100 * (p + s + x) / hz / t }'
+[ "$frames" = 1 ] && awk -v f=$((f1 - f0)) -v t="$seconds" 'BEGIN {
+  printf "%.1f frames presented a second\n", f / t }'
+exit 0
