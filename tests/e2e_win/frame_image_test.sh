@@ -21,9 +21,9 @@ swaps() { grep -c 'wglSwapBuffers' "$WORK/stderr" || true; }
 more_image_copies() { [ "$(image_copies)" -gt "$1" ]; }
 more_swaps() { [ "$(swaps)" -gt "$1" ]; }
 
-# shoot NAME: the screen, SECONDS after the program started (the world's pace is the clock's,
-# so two runs of one seed show nearly the same sea at the same moment).
-SHOT_AT=12
+# shoot NAME: the screen, SHOT_AT seconds after the program started (the world's pace is the
+# clock's, so two runs of one seed show nearly the same sea at the same moment).
+SHOT_AT=20
 shoot() {
   local wait=$((STARTED_AT + SHOT_AT * 1000000 - $(microseconds)))
   [ "$wait" -gt 0 ] || fail "$1: the frames took more than $SHOT_AT s to start"
