@@ -4,11 +4,13 @@
 # due; a wait that does not sleep turns the loop into a spin that shows here as about one more
 # CPU-second every second.
 #
-#   bench/win/paced_cpu.sh [--warmup W] [--seconds S] [--seed N] [--frames] [--build-win DIR]
+#   bench/win/paced_cpu.sh [--warmup W] [--seconds S] [--seed N] [--largest] [--frames]
+#                          [--build-win DIR]
 #
 # --warmup     how long it runs before it is measured (default 5 s, the start-up)
 # --seconds    how long it is measured (default 10)
 # --seed       the world (BENTHORIX_SEED; default 2024)
+# --largest    the dialog's largest settings, stored in the prefix's registry (default: defaults)
 # --frames     also the frames presented a second, swapped or copied into the window as an image,
 #              counted in Wine's traces (which cost a little CPU themselves)
 # --build-win  the Windows build folder with Benthorix.scr (default: build-win/)
@@ -23,6 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 warmup=5
 frames=0
+largest=0
 seconds=10
 seed=2024
 build_win=$root/build-win
@@ -32,8 +35,9 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift ;;
     --seed) seed=$2; shift ;;
     --frames) frames=1 ;;
+    --largest) largest=1 ;;
     --build-win) build_win=$2; shift ;;
-    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
     *) echo "paced_cpu.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -58,7 +62,14 @@ trap cleanup EXIT
 
 bash "$root/tests/e2e_win/make_prefix.sh" "$WINEPREFIX" >"$work/prefix.log" 2>&1 ||
   { echo "paced_cpu.sh: no Wine prefix: $(cat "$work/prefix.log")" >&2; exit 1; }
-largest=0
+if [ "$largest" = 1 ]; then
+  for value in MaxWezy=10 MaxDlWezy=300 MaxRobakow=100 DymCoKtory=10; do
+    wine reg add 'HKCU\Software\Quillmark\Benthorix' /v "${value%=*}" /t REG_DWORD \
+      /d "${value#*=}" /f >/dev/null 2>&1
+  done
+  wineserver -w
+fi
+# Its settings file is the Linux build's; Wine's program reads the registry above.
 source "$root/bench/common/private_screen.sh"
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
