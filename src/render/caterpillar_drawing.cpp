@@ -2,9 +2,11 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "render/billboards.h"
 #include "render/detail_level.h"
@@ -40,17 +42,14 @@ TModelTransform SegmentFrame(const TWazSegment& s) {
   return frame;
 }
 
-// gluSphere(q, 1, 6, 6), the body sphere before it is scaled to the segment's radius.
-const TQuadricShape& UnitBodySphere() {
-  static const TQuadricShape sphere = SphereGeometry(1.0, 6, 6);
-  return sphere;
-}
-
-// The same with four slices and four stacks: a third of the triangles, for spheres that span
-// a pixel or two, where the outline is the same.
-const TQuadricShape& CoarseUnitBodySphere() {
-  static const TQuadricShape sphere = SphereGeometry(1.0, 4, 4);
-  return sphere;
+// gluSphere(q, 1, n, n), the body sphere before it is scaled to the segment's radius: six
+// slices and stacks near the eye, fewer for spheres that span a few pixels (BodySphereSteps).
+const TQuadricShape& UnitBodySphere(int sides) {
+  static const TQuadricShape spheres[] = {SphereGeometry(1.0, 3, 3), SphereGeometry(1.0, 4, 4),
+                                          SphereGeometry(1.0, 5, 5), SphereGeometry(1.0, 6, 6)};
+  constexpr int fewest = 3, most = fewest + static_cast<int>(std::size(spheres)) - 1;
+  static_assert(most == FinestBodySphereSides);
+  return spheres[std::clamp(sides, fewest, most) - fewest];
 }
 
 // The sphere of radius Radius and the spines, which reach from the centre at most their length
@@ -111,9 +110,8 @@ class TBodyRuns {
     TModelTransform sphere = frame;
     const GLfloat r = static_cast<GLfloat>(s.Radius);
     sphere.Scale(r, r, r);
-    const bool coarse =
-        Detail.PixelRadius(s.X, s.Y, s.Z, s.Radius) < CoarseBodySphereBelowPixels;
-    Batch.Add(coarse ? CoarseUnitBodySphere() : UnitBodySphere(), sphere, s.Colour);
+    const int sides = BodySphereSides(Detail.PixelRadius(s.X, s.Y, s.Z, s.Radius));
+    Batch.Add(UnitBodySphere(sides), sphere, s.Colour);
     if (s.SpineCount < 1) return;
     const double base = s.Radius / 3 + s.SpineWidth;
     const double length = s.Radius + s.SpineLength;

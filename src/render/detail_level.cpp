@@ -25,3 +25,12 @@ double TDetailLevel::PixelRadius(double x, double y, double z, double radius) co
   if (nearest <= 0) return std::numeric_limits<double>::infinity();
   return std::fabs(radius) * PixelsPerUnitAtDepthOne / nearest;
 }
+
+int BodySphereSides(double pixelRadius) {
+  if (pixelRadius >= 0) {
+    for (const TBodySphereStep& step : BodySphereSteps) {
+      if (pixelRadius >= step.FromPixels) return step.Sides;
+    }
+  }
+  return FinestBodySphereSides;
+}

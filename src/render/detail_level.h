@@ -21,5 +21,18 @@ class TDetailLevel {
   double PixelsPerUnitAtDepthOne = 1e30;  // every shape large: full detail until Current is taken
 };
 
-// A caterpillar's body sphere whose radius spans fewer pixels than this is drawn coarse.
-constexpr double CoarseBodySphereBelowPixels = 3;
+// How finely a caterpillar's body sphere is drawn: its slices and stacks (as many of each) by
+// how many pixels its radius spans, finest first; the last step holds down to nothing. An n-sided
+// outline lies within r (1 - cos(180/n degrees)) of the round one, so at the largest radius of
+// each coarser step the outline moves by at most about three quarters of a pixel from the
+// six-sided one's. Spheres from the first step's size up are drawn exactly as before.
+struct TBodySphereStep {
+  double FromPixels;  // the step holds for a radius of at least this many pixels
+  int Sides;
+};
+inline constexpr TBodySphereStep BodySphereSteps[] = {{8, 6}, {4, 5}, {2, 4}, {0, 3}};
+inline constexpr int FinestBodySphereSides = BodySphereSteps[0].Sides;
+
+// The sides of a body sphere whose radius spans `pixelRadius` pixels (PixelRadius's figure); a
+// figure that is not a number counts as large.
+int BodySphereSides(double pixelRadius);

@@ -3,9 +3,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "gl_fixture.h"
+#include "render/quadric_geometry.h"
 
 namespace {
 
@@ -36,6 +40,80 @@ TEST_F(GlTest, DetailFollowsTheSpheresSizeOnTheWindowAndTheDrawingSize) {
   EXPECT_NEAR(LevelFor(90).PixelRadius(0, 0, -101, 1), perUnit / 200, 1e-5);
   // Before any frame, everything is drawn in full.
   EXPECT_GT(TDetailLevel().PixelRadius(0, 0, -1000, 0.001), 1e6);
+}
+
+struct TSidesCase {
+  double PixelRadius;
+  int Sides;
+};
+
+TEST(DetailLevel, BodySphereSidesFallWithTheSpheresSizeOnTheWindow) {
+  constexpr double Infinite = std::numeric_limits<double>::infinity();
+  const TSidesCase cases[] = {
+      // Near, large, or reaching the eye's plane: as it always was.
+      {Infinite, 6}, {500, 6}, {8, 6},
+      // Each step holds from its own size up to the next one's.
+      {7.99, 5}, {4, 5}, {3.99, 4}, {2, 4}, {1.99, 3}, {0.3, 3}, {0, 3},
+      // No figure: full detail.
+      {std::numeric_limits<double>::quiet_NaN(), 6}, {-1, 6}};
+  for (const TSidesCase& c : cases) {
+    EXPECT_EQ(BodySphereSides(c.PixelRadius), c.Sides) << "radius " << c.PixelRadius << " px";
+  }
+}
+
+// The least distance from the centre to a face of the unit sphere GLU draws with n sides: every
+// point of its surface lies between this and 1.
+double UnitSphereInradius(int sides) {
+  const TQuadricShape shape = SphereGeometry(1.0, sides, sides);
+  double least = 1;
+  for (std::size_t t = 0; t + 2 < shape.Triangles.size(); t += 3) {
+    const float* a = shape.Distinct[shape.Triangles[t]].Position;
+    const float* b = shape.Distinct[shape.Triangles[t + 1]].Position;
+    const float* c = shape.Distinct[shape.Triangles[t + 2]].Position;
+    const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+    const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                         u[0] * v[1] - u[1] * v[0]};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length < 1e-9) continue;  // the poles' triangles of no area
+    least = std::min(least, std::fabs(n[0] * a[0] + n[1] * a[1] + n[2] * a[2]) / length);
+  }
+  return least;
+}
+
+TEST(DetailLevel, EachCoarserBodySphereStaysWithinAPixelOfTheFinestUpToItsLargestSize) {
+  // The steps run from the finest down, each coarser than the one before, the last to nothing.
+  const auto& steps = BodySphereSteps;
+  EXPECT_EQ(steps[0].Sides, FinestBodySphereSides);
+  EXPECT_EQ(steps[std::size(steps) - 1].FromPixels, 0);
+  const double finest = UnitSphereInradius(FinestBodySphereSides);
+  for (std::size_t k = 1; k < std::size(steps); ++k) {
+    EXPECT_LT(steps[k].Sides, steps[k - 1].Sides);
+    EXPECT_LT(steps[k].FromPixels, steps[k - 1].FromPixels);
+    // At the largest radius it is drawn with, the coarser sphere's faces sink at most this much
+    // further in than the finest sphere's.
+    const double largest = steps[k - 1].FromPixels;
+    EXPECT_LT((finest - UnitSphereInradius(steps[k].Sides)) * largest, 1.0)
+        << steps[k].Sides << " sides up to " << largest << " px";
+  }
+}
+
+TEST_F(GlTest, BodySpheresGetCoarserFartherOffAndInASmallerDrawing) {
+  // A sphere of radius 1 spans perUnit / (distance - 1) pixels at a height of 180.
+  const double perUnit = 90 / std::tan(25.0 * M_PI / 180);
+  const auto sidesAt = [&](int height, double distance) {
+    return BodySphereSides(LevelFor(height).PixelRadius(0, 0, -distance, 1));
+  };
+  EXPECT_EQ(sidesAt(180, 1 + perUnit / 10), 6);  // 10 px
+  EXPECT_EQ(sidesAt(180, 1 + perUnit / 5), 5);   // 5 px
+  EXPECT_EQ(sidesAt(180, 1 + perUnit / 3), 4);   // 3 px
+  EXPECT_EQ(sidesAt(180, 1 + perUnit / 1), 3);   // 1 px
+  // The 10 px sphere drawn at a height of 90 (a render scale of one half) spans 5 px.
+  EXPECT_EQ(sidesAt(90, 1 + perUnit / 10), 5);
+  // At 1280x720 the same sphere spans four times as many pixels as at a height of 180.
+  EXPECT_EQ(sidesAt(720, 1 + perUnit / 3), 6);
+  // A sphere around the eye is as large as can be.
+  EXPECT_EQ(sidesAt(180, 0.5), 6);
 }
 
 }  // namespace
