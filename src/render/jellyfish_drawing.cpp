@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
+#include "render/detail_level.h"
 #include "render/materials.h"
 #include "render/model_transform.h"
 #include "render/quadric_geometry.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr int SpindleShininess = 100;
 constexpr int BellShininess = 110;
 constexpr TVector4f White{1, 1, 1, 1};
-constexpr double HairRadius = 0.2;
+constexpr double HairRadius = HairTubeRadius;
 
 void SetSpindleMaterial(const TRobak& j) { SetMaterial(j.Colour, SpindleShininess); }
 
@@ -122,14 +124,25 @@ void DrawBody(const TRobak& j) {
   glPopMatrix();
 }
 
+// How large this frame's hairs show, for their points as the world holds them (everything
+// large until the first frame).
+TDetailLevel& HairDetail() {
+  static TDetailLevel detail;
+  return detail;
+}
+
 // Hairs hang in world coordinates, drawn with the bell's material and no texture, all of one
-// jellyfish's links in one batch, link after link as they were drawn one by one.
+// jellyfish's links in one batch, link after link as they were drawn one by one; where a hair
+// shows thin and nearly straight, several links at a time.
 void DrawHairs(const TRobak& j) {
   static TVertexBatch batch;
   batch.Clear();
   for (const TWlos& hair : j.Hairs) {
-    for (std::size_t k = 1; k < hair.Points.size(); ++k) {
-      AddHairLink(batch, hair.Points[k], hair.Points[k - 1]);
+    const std::vector<TWlosPoint>& points = hair.Points;
+    for (std::size_t k = 0; k + 1 < points.size();) {
+      const std::size_t joined = HairLinksJoined(HairDetail(), points, k);
+      AddHairLink(batch, points[k + joined], points[k]);
+      k += joined;
     }
   }
   batch.Draw();
@@ -153,6 +166,8 @@ void DrawJellyfish(const TRobak& j, bool everything) {
 }
 
 void DrawJellyfishes(const TJellyfishList& jellyfish) {
+  // Hairs are drawn shifted by -1 on each axis.
+  HairDetail() = TDetailLevel::Current().Moved(-1, -1, -1);
   gluQuadricTexture(Renderer.Objects.Quadric, GL_TRUE);
   gluQuadricOrientation(Renderer.Objects.Quadric, GLU_OUTSIDE);
   glEnable(GL_BLEND);  // with the start-up blend function: alpha over what lies behind

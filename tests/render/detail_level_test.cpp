@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 #include "gl_fixture.h"
 #include "render/quadric_geometry.h"
@@ -114,6 +115,57 @@ TEST_F(GlTest, BodySpheresGetCoarserFartherOffAndInASmallerDrawing) {
   EXPECT_EQ(sidesAt(720, 1 + perUnit / 3), 6);
   // A sphere around the eye is as large as can be.
   EXPECT_EQ(sidesAt(180, 0.5), 6);
+}
+
+// A hair of ten points one unit apart along x at the given depth before the eye, the point
+// `raised` (if any) lifted by `lift` units.
+std::vector<TWlosPoint> Hair(double depth, int raised = -1, double lift = 0) {
+  std::vector<TWlosPoint> points;
+  for (int i = 0; i < 10; ++i) {
+    TWlosPoint p{};
+    p.X = i - 5;
+    p.Y = i == raised ? lift : 0;
+    p.Z = -depth;
+    points.push_back(p);
+  }
+  return points;
+}
+
+struct THairCase {
+  const char* Name;
+  int Height;  // of the drawing
+  double Depth;
+  int Raised;
+  double Lift;
+  std::size_t First;
+  std::size_t Joined;
+};
+
+TEST_F(GlTest, HairLinksAreJoinedOnlyWhereTheHairIsThinAndStraightOnTheWindow) {
+  // At a height of 180 a unit at depth d spans about 193 / d pixels: the tube's radius of 0.2
+  // spans 0.08 px at depth 500 and 1.9 px at depth 20.
+  const THairCase cases[] = {
+      {"far and straight: as many as may be", 180, 500, -1, 0, 0, MostHairLinksJoined},
+      {"far and straight, near its end: what is left", 180, 500, -1, 0, 7, 2},
+      {"far, the last link alone", 180, 500, -1, 0, 8, 1},
+      {"far, a bend of a sixth of a pixel is smooth", 180, 500, 2, 0.45, 0, MostHairLinksJoined},
+      {"far, a bend of a pixel stops the tube before it", 180, 500, 3, 2.6, 0, 2},
+      {"far, a bend at the next point: one link", 180, 500, 1, 2.6, 0, 1},
+      {"near: the tube is thick", 180, 20, -1, 0, 0, 1},
+      {"0.6 px thick in a full-size drawing", 180, 64.5, -1, 0, 0, 1},
+      {"0.3 px thick in a drawing of half the height", 90, 64.5, -1, 0, 0, MostHairLinksJoined},
+  };
+  for (const THairCase& c : cases) {
+    const TDetailLevel level = LevelFor(c.Height);
+    EXPECT_EQ(HairLinksJoined(level, Hair(c.Depth, c.Raised, c.Lift), c.First), c.Joined)
+        << c.Name;
+  }
+  // The view moved with the hair: drawn one unit nearer, the same hair counts as nearer.
+  const TDetailLevel level = LevelFor(180);
+  EXPECT_NEAR(level.Moved(0, 0, 1).PixelRadius(0, 0, -101, 1), level.PixelRadius(0, 0, -100, 1),
+              1e-6);
+  // Before any frame, nothing is joined.
+  EXPECT_EQ(HairLinksJoined(TDetailLevel(), Hair(500), 0), 1u);
 }
 
 }  // namespace
