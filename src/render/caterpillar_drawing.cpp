@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <iterator>
+#include <vector>
 
 #include "render/billboards.h"
 #include "render/detail_level.h"
@@ -42,14 +42,18 @@ TModelTransform SegmentFrame(const TWazSegment& s) {
   return frame;
 }
 
-// gluSphere(q, 1, n, n), the body sphere before it is scaled to the segment's radius: six
-// slices and stacks near the eye, fewer for spheres that span a few pixels (BodySphereSteps).
-const TQuadricShape& UnitBodySphere(int sides) {
-  static const TQuadricShape spheres[] = {SphereGeometry(1.0, 3, 3), SphereGeometry(1.0, 4, 4),
-                                          SphereGeometry(1.0, 5, 5), SphereGeometry(1.0, 6, 6)};
-  constexpr int fewest = 3, most = fewest + static_cast<int>(std::size(spheres)) - 1;
-  static_assert(most == FinestBodySphereSides);
-  return spheres[std::clamp(sides, fewest, most) - fewest];
+// gluSphere(q, 1, slices, stacks) of each step of detail, the body sphere before it is scaled to
+// the segment's radius: six slices and stacks near the eye, fewer for spheres that span a few
+// pixels (BodySphereSteps).
+const TQuadricShape& UnitBodySphere(std::size_t step) {
+  static const std::vector<TQuadricShape> spheres = [] {
+    std::vector<TQuadricShape> shapes;
+    for (const TBodySphereStep& s : BodySphereSteps) {
+      shapes.push_back(SphereGeometry(1.0, s.Slices, s.Stacks));
+    }
+    return shapes;
+  }();
+  return spheres[std::min(step, spheres.size() - 1)];
 }
 
 // The sphere of radius Radius and the spines, which reach from the centre at most their length
@@ -110,8 +114,8 @@ class TBodyRuns {
     TModelTransform sphere = frame;
     const GLfloat r = static_cast<GLfloat>(s.Radius);
     sphere.Scale(r, r, r);
-    const int sides = BodySphereSides(Detail.PixelRadius(s.X, s.Y, s.Z, s.Radius));
-    Batch.Add(UnitBodySphere(sides), sphere, s.Colour);
+    const std::size_t detail = BodySphereStep(Detail.PixelRadius(s.X, s.Y, s.Z, s.Radius));
+    Batch.Add(UnitBodySphere(detail), sphere, s.Colour);
     if (s.SpineCount < 1) return;
     const double base = s.Radius / 3 + s.SpineWidth;
     const double length = s.Radius + s.SpineLength;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "render/clip_matrix.h"
@@ -27,13 +28,13 @@ double TDetailLevel::PixelRadius(double x, double y, double z, double radius) co
   return std::fabs(radius) * PixelsPerUnitAtDepthOne / nearest;
 }
 
-int BodySphereSides(double pixelRadius) {
+std::size_t BodySphereStep(double pixelRadius) {
   if (pixelRadius >= 0) {
-    for (const TBodySphereStep& step : BodySphereSteps) {
-      if (pixelRadius >= step.FromPixels) return step.Sides;
+    for (std::size_t k = 0; k < std::size(BodySphereSteps); ++k) {
+      if (pixelRadius >= BodySphereSteps[k].FromPixels) return k;
     }
   }
-  return FinestBodySphereSides;
+  return 0;
 }
 
 TDetailLevel TDetailLevel::Moved(double x, double y, double z) const {

@@ -44,18 +44,20 @@ inline constexpr std::size_t MostHairLinksJoined = 4;
 std::size_t HairLinksJoined(const TDetailLevel& detail, const std::vector<TWlosPoint>& points,
                             std::size_t first);
 
-// How finely a caterpillar's body sphere is drawn: its slices and stacks (as many of each) by
-// how many pixels its radius spans, finest first; the last step holds down to nothing. An n-sided
-// outline lies within r (1 - cos(180/n degrees)) of the round one, so at the largest radius of
-// each coarser step the outline moves by at most about three quarters of a pixel from the
-// six-sided one's. Spheres from the first step's size up are drawn exactly as before.
+// How finely a caterpillar's body sphere is drawn (its slices and stacks) by how many pixels its
+// radius spans, finest first; the last step holds down to nothing. Every point of a sphere
+// drawn so lies between its inradius (the least distance from the centre to a face) and its
+// radius; at the largest radius of each coarser step, its faces sink at most about two thirds
+// of a pixel deeper than the finest sphere's, and fewer stacks than slices keep it roundest
+// for the triangles (five slices and four stacks are as round as five and five). Spheres from
+// the first step's size up are drawn exactly as before.
 struct TBodySphereStep {
   double FromPixels;  // the step holds for a radius of at least this many pixels
-  int Sides;
+  int Slices, Stacks;
 };
-inline constexpr TBodySphereStep BodySphereSteps[] = {{8, 6}, {4, 5}, {2, 4}, {0, 3}};
-inline constexpr int FinestBodySphereSides = BodySphereSteps[0].Sides;
+inline constexpr TBodySphereStep BodySphereSteps[] = {
+    {8, 6, 6}, {4, 5, 4}, {2, 5, 3}, {0, 3, 3}};
 
-// The sides of a body sphere whose radius spans `pixelRadius` pixels (PixelRadius's figure); a
-// figure that is not a number counts as large.
-int BodySphereSides(double pixelRadius);
+// The step (its place in BodySphereSteps) of a body sphere whose radius spans `pixelRadius`
+// pixels (PixelRadius's figure); a figure that is not a number counts as large.
+std::size_t BodySphereStep(double pixelRadius);

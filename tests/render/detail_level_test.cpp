@@ -43,29 +43,31 @@ TEST_F(GlTest, DetailFollowsTheSpheresSizeOnTheWindowAndTheDrawingSize) {
   EXPECT_GT(TDetailLevel().PixelRadius(0, 0, -1000, 0.001), 1e6);
 }
 
-struct TSidesCase {
+struct TStepCase {
   double PixelRadius;
-  int Sides;
+  int Slices, Stacks;
 };
 
-TEST(DetailLevel, BodySphereSidesFallWithTheSpheresSizeOnTheWindow) {
+TEST(DetailLevel, BodySpheresLoseSlicesAndStacksWithTheirSizeOnTheWindow) {
   constexpr double Infinite = std::numeric_limits<double>::infinity();
-  const TSidesCase cases[] = {
+  const TStepCase cases[] = {
       // Near, large, or reaching the eye's plane: as it always was.
-      {Infinite, 6}, {500, 6}, {8, 6},
+      {Infinite, 6, 6}, {500, 6, 6}, {8, 6, 6},
       // Each step holds from its own size up to the next one's.
-      {7.99, 5}, {4, 5}, {3.99, 4}, {2, 4}, {1.99, 3}, {0.3, 3}, {0, 3},
+      {7.99, 5, 4}, {4, 5, 4}, {3.99, 5, 3}, {2, 5, 3}, {1.99, 3, 3}, {0.3, 3, 3}, {0, 3, 3},
       // No figure: full detail.
-      {std::numeric_limits<double>::quiet_NaN(), 6}, {-1, 6}};
-  for (const TSidesCase& c : cases) {
-    EXPECT_EQ(BodySphereSides(c.PixelRadius), c.Sides) << "radius " << c.PixelRadius << " px";
+      {std::numeric_limits<double>::quiet_NaN(), 6, 6}, {-1, 6, 6}};
+  for (const TStepCase& c : cases) {
+    const TBodySphereStep& step = BodySphereSteps[BodySphereStep(c.PixelRadius)];
+    EXPECT_EQ(step.Slices, c.Slices) << "radius " << c.PixelRadius << " px";
+    EXPECT_EQ(step.Stacks, c.Stacks) << "radius " << c.PixelRadius << " px";
   }
 }
 
-// The least distance from the centre to a face of the unit sphere GLU draws with n sides: every
-// point of its surface lies between this and 1.
-double UnitSphereInradius(int sides) {
-  const TQuadricShape shape = SphereGeometry(1.0, sides, sides);
+// The least distance from the centre to a face of the unit sphere GLU draws so: every point of
+// its surface lies between this and 1.
+double UnitSphereInradius(const TBodySphereStep& step) {
+  const TQuadricShape shape = SphereGeometry(1.0, step.Slices, step.Stacks);
   double least = 1;
   for (std::size_t t = 0; t + 2 < shape.Triangles.size(); t += 3) {
     const float* a = shape.Distinct[shape.Triangles[t]].Position;
@@ -82,39 +84,45 @@ double UnitSphereInradius(int sides) {
   return least;
 }
 
+std::size_t TrianglesOf(const TBodySphereStep& step) {
+  return SphereGeometry(1.0, step.Slices, step.Stacks).Triangles.size() / 3;
+}
+
 TEST(DetailLevel, EachCoarserBodySphereStaysWithinAPixelOfTheFinestUpToItsLargestSize) {
-  // The steps run from the finest down, each coarser than the one before, the last to nothing.
+  // The steps run from the finest (GLU's 6 by 6 of old) down, each with fewer triangles than
+  // the one before, the last down to nothing.
   const auto& steps = BodySphereSteps;
-  EXPECT_EQ(steps[0].Sides, FinestBodySphereSides);
+  EXPECT_EQ(steps[0].Slices, 6);
+  EXPECT_EQ(steps[0].Stacks, 6);
   EXPECT_EQ(steps[std::size(steps) - 1].FromPixels, 0);
-  const double finest = UnitSphereInradius(FinestBodySphereSides);
+  const double finest = UnitSphereInradius(steps[0]);
   for (std::size_t k = 1; k < std::size(steps); ++k) {
-    EXPECT_LT(steps[k].Sides, steps[k - 1].Sides);
+    EXPECT_LT(TrianglesOf(steps[k]), TrianglesOf(steps[k - 1]));
     EXPECT_LT(steps[k].FromPixels, steps[k - 1].FromPixels);
     // At the largest radius it is drawn with, the coarser sphere's faces sink at most this much
     // further in than the finest sphere's.
     const double largest = steps[k - 1].FromPixels;
-    EXPECT_LT((finest - UnitSphereInradius(steps[k].Sides)) * largest, 1.0)
-        << steps[k].Sides << " sides up to " << largest << " px";
+    EXPECT_LT((finest - UnitSphereInradius(steps[k])) * largest, 1.0)
+        << steps[k].Slices << " by " << steps[k].Stacks << " up to " << largest << " px";
   }
 }
 
 TEST_F(GlTest, BodySpheresGetCoarserFartherOffAndInASmallerDrawing) {
   // A sphere of radius 1 spans perUnit / (distance - 1) pixels at a height of 180.
   const double perUnit = 90 / std::tan(25.0 * M_PI / 180);
-  const auto sidesAt = [&](int height, double distance) {
-    return BodySphereSides(LevelFor(height).PixelRadius(0, 0, -distance, 1));
+  const auto stepAt = [&](int height, double distance) {
+    return BodySphereStep(LevelFor(height).PixelRadius(0, 0, -distance, 1));
   };
-  EXPECT_EQ(sidesAt(180, 1 + perUnit / 10), 6);  // 10 px
-  EXPECT_EQ(sidesAt(180, 1 + perUnit / 5), 5);   // 5 px
-  EXPECT_EQ(sidesAt(180, 1 + perUnit / 3), 4);   // 3 px
-  EXPECT_EQ(sidesAt(180, 1 + perUnit / 1), 3);   // 1 px
+  EXPECT_EQ(stepAt(180, 1 + perUnit / 10), 0u);  // 10 px
+  EXPECT_EQ(stepAt(180, 1 + perUnit / 5), 1u);   // 5 px
+  EXPECT_EQ(stepAt(180, 1 + perUnit / 3), 2u);   // 3 px
+  EXPECT_EQ(stepAt(180, 1 + perUnit / 1), 3u);   // 1 px
   // The 10 px sphere drawn at a height of 90 (a render scale of one half) spans 5 px.
-  EXPECT_EQ(sidesAt(90, 1 + perUnit / 10), 5);
+  EXPECT_EQ(stepAt(90, 1 + perUnit / 10), 1u);
   // At 1280x720 the same sphere spans four times as many pixels as at a height of 180.
-  EXPECT_EQ(sidesAt(720, 1 + perUnit / 3), 6);
+  EXPECT_EQ(stepAt(720, 1 + perUnit / 3), 0u);
   // A sphere around the eye is as large as can be.
-  EXPECT_EQ(sidesAt(180, 0.5), 6);
+  EXPECT_EQ(stepAt(180, 0.5), 0u);
 }
 
 // A hair of ten points one unit apart along x at the given depth before the eye, the point
