@@ -12,6 +12,7 @@
 #include "render/render_state.h"
 #include "render/scaled_frame.h"
 #include "render/software_rasteriser.h"
+#include "render/texture_loader.h"
 
 TRendererState Renderer;
 
@@ -56,13 +57,13 @@ void RenderFrame(const TWorld& world) {
   Renderer.Area.DrawnHeight = Renderer.Area.Height;
   if (Renderer.Area.Scale < FullRenderScale) {
     const std::vector<TView> full =
-        Renderer.Area.Views.empty()
-            ? std::vector<TView>{WholeWindowView(Renderer.Area.Width, Renderer.Area.Height)}
-            : Renderer.Area.Views;
+        WindowViews(Renderer.Area.Views, Renderer.Area.Width, Renderer.Area.Height);
     const std::vector<TView> drawn = ScaledViews(full, Renderer.Area.Scale);
     // The stretch covers every view: only the part drawn into needs clearing.
     ClearDrawnPart(drawn);
+    SamplePicturesAsAtFullSize(Renderer.Area.Scale);
     DrawViews(world, drawn);
+    SamplePicturesAsAtFullSize(FullRenderScale);
     if (Renderer.Area.StretchLeftToCaller) {
       const TViewport covering = CoveringViewport(drawn);
       Renderer.Area.DrawnWidth = covering.Width;
