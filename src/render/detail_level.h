@@ -39,17 +39,17 @@ inline constexpr double HairBendBelowPixels = 0.25;  // a point's distance from 
 inline constexpr std::size_t MostHairLinksJoined = 4;
 
 // How many links of the hair through `points` are drawn as one tube from points[first] on: at
-// least one (while one is left), and as many more as the rule above allows. The points are
-// where the hair is drawn, in the current model coordinates.
+// least one (while one is left), and as many more as the rule above allows. `detail` measures
+// the points as given (TDetailLevel::Moved for points drawn shifted).
 std::size_t HairLinksJoined(const TDetailLevel& detail, const std::vector<TWlosPoint>& points,
                             std::size_t first);
 
 // How finely a caterpillar's body sphere is drawn (its slices and stacks) by how many pixels its
 // radius spans, finest first; the last step holds down to nothing. Every point of a sphere
 // drawn so lies between its inradius (the least distance from the centre to a face) and its
-// radius; at the largest radius of each coarser step, its faces sink at most about two thirds
-// of a pixel deeper than the finest sphere's, and fewer stacks than slices keep it roundest
-// for the triangles (five slices and four stacks are as round as five and five). Spheres from
+// radius; at the largest radius of each coarser step, its faces sink at most 0.6, 0.6 and 0.8
+// of a pixel deeper than the finest sphere's, and fewer stacks than slices keep it roundest for
+// the triangles (five slices and four stacks are as round as five and five). Spheres from
 // the first step's size up are drawn exactly as before.
 struct TBodySphereStep {
   double FromPixels;  // the step holds for a radius of at least this many pixels

@@ -22,7 +22,6 @@ namespace {
 constexpr int SpindleShininess = 100;
 constexpr int BellShininess = 110;
 constexpr TVector4f White{1, 1, 1, 1};
-constexpr double HairRadius = HairTubeRadius;
 
 void SetSpindleMaterial(const TRobak& j) { SetMaterial(j.Colour, SpindleShininess); }
 
@@ -82,14 +81,14 @@ bool HairsInView(const TRobak& j) {
   }
   if (!any) return false;
   const double dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
-  const double reach = std::sqrt(dx * dx + dy * dy + dz * dz) / 2 + HairRadius;
+  const double reach = std::sqrt(dx * dx + dy * dy + dz * dz) / 2 + HairTubeRadius;
   return SphereInView((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2, reach);
 }
 
 // gluCylinder(Quadric, 0.2, 0.2, 1, 3, 1). A tube of equal radii has normals that do not depend
 // on its length, so this tube stretched along z is the very geometry GLU makes for any length.
 const TQuadricShape& UnitHairTube() {
-  static const TQuadricShape tube = CylinderGeometry(HairRadius, HairRadius, 1.0, 3, 1);
+  static const TQuadricShape tube = CylinderGeometry(HairTubeRadius, HairTubeRadius, 1.0, 3, 1);
   return tube;
 }
 
