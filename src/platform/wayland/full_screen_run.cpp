@@ -5,6 +5,7 @@
 // small goes the same way as an image in shared memory (ShmFrameBuffers) in place of the swap.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -267,7 +268,11 @@ void WaylandSwapGlBuffers() {
   });
 }
 
-bool WaylandCanPresentFrameImage() { return Current->Globals.Shm != nullptr; }
+// The read-back's bytes blue, green, red and one unused are XRGB8888, which every compositor
+// takes, only on a little-endian processor.
+bool WaylandCanPresentFrameImage() {
+  return std::endian::native == std::endian::little && Current->Globals.Shm != nullptr;
+}
 
 TPixelPlane* WaylandFrameImage(std::int32_t width, std::int32_t height) {
   const std::vector<OutputSurface*> drawable = DrawableSurfaces(*Current);
