@@ -7,7 +7,10 @@
 # on show; on two outputs each surface gets images of its own.
 source "$(dirname "$0")/wayland_lib.sh"
 start_sway
-SESSION_ENV=(BENTHORIX_SEED=2024)  # a sea whose light comes from the top of the screen
+# A sea whose light comes from the top of the screen; two drawing threads, as on a small
+# machine, so that a frame at 1280x720 stays dear enough for the scale to stay below 1 however
+# many cores this machine has free (the governor goes by the time a frame takes).
+SESSION_ENV=(BENTHORIX_SEED=2024 LP_NUM_THREADS=2)
 
 # shows_the_scene NAME: covered, lit, the right way up, and moving.
 shows_the_scene() {
@@ -32,7 +35,7 @@ wait_for 10 presented 20 egl 1280x720 || fail "GL's stretch presented no frames 
 ! presented 1 image 1280x720 || fail "BENTHORIX_GL_STRETCH=1 still presented images"
 kill "$PROGRAM_PID"
 expect_end 3 "SIGTERM did not end it"
-SESSION_ENV=(BENTHORIX_SEED=2024)
+SESSION_ENV=(BENTHORIX_SEED=2024 LP_NUM_THREADS=2)
 
 # A small output makes frames cheap: from one half, where it starts, the scale goes up to 1 and
 # EGL's buffers follow the images. The output grown to 1280x720 makes them dear again: the scale
