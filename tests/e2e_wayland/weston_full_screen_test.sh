@@ -7,7 +7,9 @@
 # pixman, so the scene is looked at only in the images.
 source "$(dirname "$0")/wayland_lib.sh"
 start_weston
-SESSION_ENV=(BENTHORIX_SEED=2024)  # a sea whose light comes from the top of the screen
+# A sea whose light comes from the top of the screen; two drawing threads, so that a frame at
+# 1280x720 stays dear enough for the scale to stay below 1 however many cores are free.
+SESSION_ENV=(BENTHORIX_SEED=2024 LP_NUM_THREADS=2)
 
 start_logged_benthorix /S
 
