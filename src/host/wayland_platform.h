@@ -8,15 +8,21 @@
 #include <optional>
 #include <string>
 
+#include "render/cpu_stretch.h"
+
 // Runs the full-screen screensaver on the compositor that WAYLAND_DISPLAY names, until input
 // ends it. nullopt, with the reason in `whyNot`, when Wayland cannot be used (no compositor,
 // no EGL on it); `whyNot` stays empty when WAYLAND_DISPLAY is not set at all.
 std::optional<int> RunWaylandFullScreen(std::string& whyNot);
 
-// Whether a Wayland full-screen run is on: the window services below are then its own.
+// Whether a Wayland full-screen run is on: the window services below are then its own (the
+// frame images are shared-memory buffers on the surfaces that EGL draws on otherwise).
 bool WaylandRunActive();
 bool WaylandRequestSwapIntervalOne();
 void WaylandSwapGlBuffers();
+bool WaylandCanPresentFrameImage();
+TPixelPlane* WaylandFrameImage(std::int32_t width, std::int32_t height);
+void WaylandPresentFrameImage();
 double WaylandDisplayRefreshRate();
 void WaylandIdleFor(std::int64_t counts);
 

@@ -40,12 +40,14 @@ skip() {
 }
 
 # user_command COMMAND...: USER_COMMAND is then COMMAND as the compositor's user, in the
-# session's environment; each step execs the next, so its process id is the command's.
+# session's environment and what SESSION_ENV adds to it (NAME=VALUE words); each step execs the
+# next, so its process id is the command's.
+SESSION_ENV=()
 user_command() {
   USER_COMMAND=("${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home"
     XDG_CONFIG_HOME="$WORK/home/config" XDG_RUNTIME_DIR="$WORK/runtime"
     WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}" DISPLAY="${DISPLAY:-}" SWAYSOCK="${SWAYSOCK:-}"
-    LIBGL_ALWAYS_SOFTWARE=1 "$@")
+    LIBGL_ALWAYS_SOFTWARE=1 "${SESSION_ENV[@]}" "$@")
 }
 as_user() {
   user_command "$@"
@@ -80,19 +82,26 @@ start_sway() {
 }
 
 # start_weston: weston's headless backend with one 1280x720 output, drawn by pixman; it offers
-# no layer shell, so the screensaver takes full-screen xdg-shell toplevels there.
+# no layer shell, so the screensaver takes full-screen xdg-shell toplevels there. With --debug
+# it lets weston-screenshooter take screenshots (weston_grab).
 start_weston() {
   command -v weston >/dev/null || skip "weston is not installed: run scripts/setup"
   printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xffff00ff\npanel-position=none\n' \
     >"$WORK/weston.ini"
   "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
-    weston --backend=headless-backend.so --use-pixman --width=1280 --height=720 \
+    weston --debug --backend=headless-backend.so --use-pixman --width=1280 --height=720 \
     --socket=wayland-weston -c "$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
   STARTED+=("$!")
   wait_for 15 test -S "$WORK/runtime/wayland-weston" ||
     skip "weston did not start: $(tail -n3 "$WORK/weston.log")"
   export WAYLAND_DISPLAY=wayland-weston
   unset DISPLAY
+}
+
+# weston_grab NAME: weston's screenshot of its output as $SHOTS/NAME.png.
+weston_grab() {
+  (cd "$SHOTS" && rm -f wayland-screenshot-*.png && as_user weston-screenshooter &&
+    mv wayland-screenshot-*.png "$1.png")
 }
 
 swaymsg_() { as_user swaymsg "$@" >/dev/null; }
@@ -133,3 +142,47 @@ wait_for_light() { wait_for 20 lit "$@" || fail "the screen stays black"; }
 # wait_for_cover NAME [OUTPUT]: waits until a grab shows no background: every output is covered.
 covered() { grab "$@" && [ "$(magenta_pixels "$1")" = 0 ]; }
 wait_for_cover() { wait_for 30 covered "$@" || fail "the screensaver does not cover $(magenta_pixels "$1") pixels"; }
+
+# start_logged_benthorix ARGUMENTS...: start_benthorix with the client's side of the protocol
+# logged to $WORK/protocol.log (WAYLAND_DEBUG).
+start_logged_benthorix() {
+  user_command env WAYLAND_DEBUG=client "$BENTHORIX" "$@"
+  "${USER_COMMAND[@]}" >"$WORK/stdout" 2>"$WORK/protocol.log" &
+  PROGRAM_PID=$!
+  STARTED+=("$PROGRAM_PID")
+}
+
+# presented_buffers: from the protocol log, one line for each buffer attached to a surface, in
+# order: the surface, "image" for the program's own shared-memory images (made from the wl_shm
+# its first registry bound) or "egl" for EGL's (Mesa's software path binds a wl_shm of its own),
+# and the buffer's size. Object ids are reused, so each is read as its latest creation says.
+presented_buffers() {
+  awk '
+    /-> wl_registry@2\.bind\([0-9]+, "wl_shm"/ {
+      n = split($0, at, "@"); shm = at[n]; sub(/\).*/, "", shm)
+    }
+    /-> wl_shm@[0-9]+\.create_pool\(/ {
+      split($0, a, "wl_shm@"); split(a[2], b, "."); split($0, c, "wl_shm_pool@"); split(c[2], d, ",")
+      pool[d[1]] = b[1] == shm ? "image" : "egl"
+    }
+    /-> wl_shm_pool@[0-9]+\.create_buffer\(/ {
+      split($0, a, "wl_shm_pool@"); split(a[2], b, "."); split($0, c, "wl_buffer@"); split(c[2], d, ",")
+      kind[d[1]] = pool[b[1]]; size[d[1]] = (d[3] + 0) "x" (d[4] + 0)
+    }
+    /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ {
+      split($0, a, "wl_surface@"); split(a[2], s, ".")
+      split($0, b, "wl_buffer@"); split(b[2], c, ",")
+      print s[1], kind[c[1]], size[c[1]]
+    }' "$WORK/protocol.log"
+}
+
+# presented COUNT KIND SIZE: whether COUNT buffers of KIND and SIZE have been presented.
+presented() { [ "$(presented_buffers | grep -c " $2 $3\$")" -ge "$1" ]; }
+
+# upright NAME: whether the grab shows the sea the right way up: its top quarter, towards the
+# lit surface of the water, brighter by a third than its bottom quarter, the sea floor.
+band_brightness() {
+  convert "$SHOTS/$1.png" -gravity "$2" -crop 100%x25%+0+0 +repage -colorspace Gray \
+    -format '%[fx:round(mean*1000)]' info:
+}
+upright() { [ "$(band_brightness "$1" North)" -gt "$(( $(band_brightness "$1" South) * 4 / 3 ))" ]; }

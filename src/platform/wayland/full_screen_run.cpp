@@ -1,9 +1,11 @@
 // Full screen on a Wayland compositor: a surface on every output, one EGL context drawing into
 // each in turn, around one ScreenSaverSession driven from our own event loop. The session draws
 // a frame on the first output's surface and asks for the swap; the swap presents it and draws
-// the same moment of the world on every other output, with that output's views.
+// the same moment of the world on every other output, with that output's views. A frame drawn
+// small goes the same way as an image in shared memory (ShmFrameBuffers) in place of the swap.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "platform/wayland/event_wait.h"
 #include "platform/wayland/output_surface.h"
 #include "platform/wayland/wayland_globals.h"
+#include "render/frame_readback.h"
 #include "render/renderer.h"
 #include "render/view_layout.h"
 #include "settings/settings.h"
@@ -220,20 +223,71 @@ bool WaylandRunActive() { return Current != nullptr; }
 // keeps to the refresh rate instead.
 bool WaylandRequestSwapIntervalOne() { return false; }
 
+namespace {
+
+// Every output after the first gets the same moment of the world with its own view, presented
+// by `present` (which has the context current on that output's surface); the first output's
+// surface is current again afterwards.
+template <typename Present>
+void DrawFurtherOutputs(Run& run, const std::vector<OutputSurface*>& drawable, Present present) {
+  if (drawable.size() < 2) return;
+  for (std::size_t i = 1; i < drawable.size(); ++i) {
+    if (!run.Egl.MakeCurrent(drawable[i]->Egl)) continue;
+    SetRendererViews({run.ViewOfSurface[i]});
+    present(*drawable[i]);
+  }
+  run.Egl.MakeCurrent(drawable.front()->Egl);
+  SetRendererViews({run.ViewOfSurface.front()});
+}
+
+// A frame drawn small and left in GL's corner becomes the output's image; where the compositor
+// still holds every image of that output, GL stretches it and EGL swaps, as without images.
+void DrawAsImage(Run& run, OutputSurface& surface) {
+  TPixelPlane* image = surface.Images.Prepare(surface.BufferWidth, surface.BufferHeight);
+  SetStretchLeftToCaller(image != nullptr);
+  RenderFrame(ReadWorld());
+  if (image) {
+    ReadBackStretchedFrame(*image);
+    surface.Images.Present(surface.Surface);
+  } else {
+    run.Egl.Swap(surface.Egl);
+  }
+  SetStretchLeftToCaller(true);
+}
+
+}  // namespace
+
 void WaylandSwapGlBuffers() {
   Run& run = *Current;
   const std::vector<OutputSurface*> drawable = DrawableSurfaces(run);
   if (drawable.empty()) return;
   run.Egl.Swap(drawable.front()->Egl);
-  if (drawable.size() == 1) return;
-  for (std::size_t i = 1; i < drawable.size(); ++i) {
-    if (!run.Egl.MakeCurrent(drawable[i]->Egl)) continue;
-    SetRendererViews({run.ViewOfSurface[i]});
+  DrawFurtherOutputs(run, drawable, [&run](OutputSurface& surface) {
     RenderFrame(ReadWorld());
-    run.Egl.Swap(drawable[i]->Egl);
-  }
-  run.Egl.MakeCurrent(drawable.front()->Egl);
-  SetRendererViews({run.ViewOfSurface.front()});
+    run.Egl.Swap(surface.Egl);
+  });
+}
+
+// The read-back's bytes blue, green, red and one unused are XRGB8888, which every compositor
+// takes, only on a little-endian processor.
+bool WaylandCanPresentFrameImage() {
+  return std::endian::native == std::endian::little && Current->Globals.Shm != nullptr;
+}
+
+TPixelPlane* WaylandFrameImage(std::int32_t width, std::int32_t height) {
+  const std::vector<OutputSurface*> drawable = DrawableSurfaces(*Current);
+  if (drawable.empty()) return nullptr;
+  return drawable.front()->Images.Prepare(width, height);
+}
+
+void WaylandPresentFrameImage() {
+  Run& run = *Current;
+  const std::vector<OutputSurface*> drawable = DrawableSurfaces(run);
+  if (drawable.empty()) return;
+  drawable.front()->Images.Present(drawable.front()->Surface);
+  DrawFurtherOutputs(run, drawable, [&run](OutputSurface& surface) { DrawAsImage(run, surface); });
+  // EGL's swap sends its frame at once; so does this.
+  wl_display_flush(run.Globals.Display);
 }
 
 double WaylandDisplayRefreshRate() {

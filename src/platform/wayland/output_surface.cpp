@@ -53,7 +53,7 @@ const xdg_surface_listener ShellListener = {OnShellConfigure};
 }  // namespace
 
 OutputSurface::OutputSurface(WaylandGlobals& globals, EglContext& egl, WaylandOutput& output)
-    : Output(output), Gl(egl) {
+    : Output(output), Images(globals.Shm), Gl(egl) {
   Surface = wl_compositor_create_surface(globals.Compositor);
   wl_surface_set_user_data(Surface, this);
   Scale = std::max(output.Scale, 1);

@@ -2,7 +2,8 @@
 // The screensaver's surface on one output: on the overlay layer above every window and panel,
 // taking the keyboard, where the compositor offers layer shell; else a full-screen xdg-shell
 // toplevel on that output. Its buffer has the output's scale times its logical size, so that a
-// scale-2 output gets every one of its pixels drawn.
+// scale-2 output gets every one of its pixels drawn. EGL's buffers and the processor's images
+// (a frame drawn small) take turns on the same surface, whichever the frame was finished in.
 
 #include <EGL/egl.h>
 #include <wayland-client.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/wayland/egl_context.h"
+#include "platform/wayland/shm_frame_buffers.h"
 #include "platform/wayland/wayland_globals.h"
 
 struct wl_egl_window;
@@ -37,6 +39,8 @@ class OutputSurface {
   EGLSurface Egl = EGL_NO_SURFACE;
   std::int32_t LogicalWidth = 0, LogicalHeight = 0;
   std::int32_t BufferWidth = 0, BufferHeight = 0;
+  // Frames finished on the processor are shown in these, in place of EGL's buffers.
+  ShmFrameBuffers Images;
 
   // Handlers of the role's events; public so that the listener tables can reach them.
   void Configured(std::int32_t width, std::int32_t height);

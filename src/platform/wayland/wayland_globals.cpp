@@ -199,6 +199,7 @@ WaylandGlobals::~WaylandGlobals() {
   if (OutputManager) zxdg_output_manager_v1_destroy(OutputManager);
   if (WmBase) xdg_wm_base_destroy(WmBase);
   if (LayerShell) zwlr_layer_shell_v1_destroy(LayerShell);
+  if (Shm) wl_shm_destroy(Shm);
   if (Compositor) wl_compositor_destroy(Compositor);
   wl_registry_destroy(Registry);
   wl_display_roundtrip(Display);
@@ -211,6 +212,8 @@ void WaylandGlobals::GlobalAdded(wl_registry* registry, std::uint32_t name,
   const std::string_view which(interface);
   if (which == wl_compositor_interface.name) {
     Compositor = Bind<wl_compositor>(registry, name, &wl_compositor_interface, version, 4);
+  } else if (which == wl_shm_interface.name) {
+    Shm = Bind<wl_shm>(registry, name, &wl_shm_interface, version, 1);
   } else if (which == zwlr_layer_shell_v1_interface.name) {
     LayerShell = Bind<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface,
                                            version, 1);

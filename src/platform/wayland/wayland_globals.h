@@ -46,6 +46,7 @@ class WaylandGlobals {
 
   wl_display* Display = nullptr;
   wl_compositor* Compositor = nullptr;
+  wl_shm* Shm = nullptr;  // shared memory for frames finished on the processor
   zwlr_layer_shell_v1* LayerShell = nullptr;
   xdg_wm_base* WmBase = nullptr;
   zxdg_output_manager_v1* OutputManager = nullptr;

@@ -196,15 +196,24 @@ void IdleFor(std::int64_t counts) {
                   ResumePasses);
 }
 
-// Into an X image; a Wayland run swaps as usual.
-bool CanPresentFrameImage() { return !WaylandRunActive(); }
+// Into an X image, or a Wayland run's shared-memory buffer.
+bool CanPresentFrameImage() {
+  if (WaylandRunActive()) return WaylandCanPresentFrameImage();
+  return true;
+}
 
 TPixelPlane* FrameImage(std::int32_t width, std::int32_t height) {
-  if (WaylandRunActive()) return nullptr;
+  if (WaylandRunActive()) return WaylandFrameImage(width, height);
   return Current->Window->FrameImage(width, height);
 }
 
-void PresentFrameImage() { Current->Window->PresentFrameImage(); }
+void PresentFrameImage() {
+  if (WaylandRunActive()) {
+    WaylandPresentFrameImage();
+    return;
+  }
+  Current->Window->PresentFrameImage();
+}
 
 void SwapGlBuffers() {
   if (WaylandRunActive()) {
