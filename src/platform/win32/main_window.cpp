@@ -129,7 +129,9 @@ bool RequestSwapIntervalOne() {
 void SwapGlBuffers() { SwapBuffers(MainDC); }
 
 // GDI copies a DIB into any window's device context, full screen or inside a preview's host.
-bool CanPresentFrameImage() { return true; }
+// Not over several monitors: there Wine shows only part of a GDI copy into a GL window that
+// spans them, and the other monitors stay black; GL stretches the frame instead.
+bool CanPresentFrameImage() { return GetSystemMetrics(SM_CMONITORS) <= 1; }
 
 TPixelPlane* FrameImage(std::int32_t width, std::int32_t height) {
   return FrameImageOfWindow.Prepare(MainDC, width, height);
