@@ -1,6 +1,8 @@
 #!/bin/bash
 # Resident memory of benthorix /S over a long run, on a private Xvfb at 1280x720: a line every
-# --every seconds with the elapsed time and VmRSS, then the growth from the --from mark to the end.
+# --every seconds with the elapsed time, VmRSS and its two parts (anonymous memory: the heap,
+# llvmpipe's compiled code and buffers; file-backed: the program and its libraries), then the
+# growth from the --from mark to the end.
 #
 #   bench/memory/rss_over_time.sh [--minutes N] [--every S] [--from S] [--largest] [--seed N]
 #                                 [--benthorix PATH]
@@ -28,7 +30,7 @@ while [ $# -gt 0 ]; do
     --largest) largest=1 ;;
     --seed) seed=$2; shift ;;
     --benthorix) benthorix=$2; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) echo "rss_over_time.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -51,14 +53,18 @@ BENTHORIX_SEED=$seed "$benthorix" /S >"$work/benthorix.log" 2>&1 &
 program_pid=$!
 settings=defaults; [ $largest = 1 ] && settings="largest settings"
 echo "benthorix /S at its $settings, seed $seed, Xvfb 1280x720, ${minutes} min"
-printf '%8s %10s\n' seconds "RSS MB"
+printf '%8s %10s %10s %10s\n' seconds "RSS MB" "anon MB" "file MB"
 base=
 last=
 for ((t = every; t <= minutes * 60; t += every)); do
   sleep "$every"
   kill -0 "$program_pid" 2>/dev/null || { echo "benthorix ended early:" >&2; cat "$work/benthorix.log" >&2; exit 1; }
-  rss=$(awk '/VmRSS/ {print $2}' "/proc/$program_pid/status")
-  awk -v t="$t" -v r="$rss" 'BEGIN { printf "%8d %10.1f\n", t, r / 1024 }'
+  status=$(cat "/proc/$program_pid/status")
+  rss=$(awk '/^VmRSS/ {print $2}' <<<"$status")
+  anon=$(awk '/^RssAnon/ {print $2}' <<<"$status")
+  file=$(awk '/^RssFile/ {print $2}' <<<"$status")
+  awk -v t="$t" -v r="$rss" -v a="$anon" -v f="$file" \
+    'BEGIN { printf "%8d %10.1f %10.1f %10.1f\n", t, r / 1024, a / 1024, f / 1024 }'
   if [ -z "$base" ] && [ "$t" -ge "$from" ]; then base=$rss; fi
   last=$rss
 done
