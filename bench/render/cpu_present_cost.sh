@@ -5,15 +5,15 @@
 #   bench/render/cpu_present_cost.sh [--warmup S] [--seconds S] [--paced] [--largest]
 #                                    [--before PATH] [--build DIR]
 #
-#   before      PATH (default: none), the governor as it is, the GL stretch
-#   gl-half     this build, the scale fixed at one half, the GL stretch
-#   cpu-half    this build, the scale fixed at one half, stretched on the processor and put
-#               into the window with MIT-SHM (BENTHORIX_CPU_PRESENT=1)
+#   before      PATH (default: none), as that build presents
+#   governed    this build as it ships: the governor's scale, the frame shown as an image
+#   gl-half     this build, the scale fixed at one half, stretched by GL (BENTHORIX_GL_STRETCH=1)
+#   image-half  this build, the scale fixed at one half, stretched on the processor and put
+#               into the window as an image (MIT-SHM)
 #   full        this build at scale 1: the swap of the full-size frame
 #
 # Unpaced (BENTHORIX_UNPACED=1) unless --paced. Run it pinned, for example
 #   LP_NUM_THREADS=2 taskset -c 13,14 bench/render/cpu_present_cost.sh --warmup 45
-# Step times: BENTHORIX_PRESENT_TIMES=1 in the environment (adds a glFinish before each present).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     --largest) largest=1 ;;
     --before) before=$2; shift ;;
     --build) build=$2; shift ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) echo "cpu_present_cost.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -73,10 +73,10 @@ measure() {  # name binary env...
         n, f / s, 1000 * c / hz / f, 100 * c / hz / s, 1000 * x / hz / f, 100 * x / hz / s,
         1000 * (c + x) / hz / f
     }'
-  grep "present ms" "$work/$name.log" | tail -1 || true
 }
 
 [ -n "$before" ] && measure before "$before"
-measure gl-half "$build/benthorix" BENTHORIX_RENDER_SCALE=0.5
-measure cpu-half "$build/benthorix" BENTHORIX_RENDER_SCALE=0.5 BENTHORIX_CPU_PRESENT=1
+measure governed "$build/benthorix"
+measure gl-half "$build/benthorix" BENTHORIX_RENDER_SCALE=0.5 BENTHORIX_GL_STRETCH=1
+measure image-half "$build/benthorix" BENTHORIX_RENDER_SCALE=0.5
 measure full "$build/benthorix" BENTHORIX_RENDER_SCALE=1

@@ -10,7 +10,9 @@
 // in the screensaver. --passes draws only some of the scene's passes, to see what each costs:
 // a comma-separated list of floor, surface, shafts, creatures and bubbles, or "none" for a frame
 // that is set up and cleared only (default: all). --scale draws at that render scale (0.5 to 1,
-// as software GL's governor may choose) and stretches the frame over the window.
+// as software GL's governor may choose), reads the frame back small and stretches it on the
+// processor, as the screensaver presents it where the platform shows images; with --gl-stretch
+// GL stretches it over the window instead.
 
 #include <GL/gl.h>
 
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "render/frame_composition.h"
+#include "render/frame_readback.h"
 #include "render/renderer.h"
 #include "shot_options.h"
 #include "shot_scene.h"
@@ -79,6 +82,14 @@ bool TakeOption(std::vector<std::string>& args, const std::string& name, std::st
   return false;
 }
 
+// Takes "--name" out of args; false when it is not there.
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+  const auto found = std::find(args.begin(), args.end(), name);
+  if (found == args.end()) return false;
+  args.erase(found);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +105,7 @@ int main(int argc, char** argv) {
   }
   double scale = 1.0;
   if (TakeOption(args, "--scale", value)) scale = std::atof(value.c_str());
+  const bool glStretch = TakeFlag(args, "--gl-stretch");
   ShotOptions options;
   options.Seed = 2024;
   options.Ticks = 20000;
@@ -114,12 +126,18 @@ int main(int argc, char** argv) {
   }
   SetScenePasses(passes);
   SetRenderScale(scale);
+  const bool readBack = scale < 1.0 && !glStretch;
+  SetStretchLeftToCaller(readBack);
+  std::vector<std::uint32_t> image(readBack ? std::size_t(options.Width) * options.Height : 0);
 
   std::vector<double> wall, cpu;
   for (int f = 0; f < frames; ++f) {
     const double w0 = Milliseconds(CLOCK_MONOTONIC);
     const double c0 = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     RenderFrame(ReadWorld());
+    if (readBack) {
+      ReadBackStretchedFrame({image.data(), options.Width, options.Height, options.Width});
+    }
     glFinish();
     cpu.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - c0);
     wall.push_back(Milliseconds(CLOCK_MONOTONIC) - w0);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "render/cpu_stretch.h"
 #include "render/embedded_resources.h"
 
 class Registry;
@@ -72,14 +73,21 @@ bool RequestSwapIntervalOne();
 // Presents the frame just drawn on the screensaver's window (the buffer swap).
 void SwapGlBuffers();
 
-// Whether the platform can present a frame that GL left small, see below. Asked once, when the
-// session starts.
-bool CanPresentSmallFrame();
-// Presents a frame that GL drew small into the frame buffer's lower-left corner (cornerWidth x
-// cornerHeight), stretched over the whole window without GL, in place of the buffer swap.
-// Software GL charges a whole window's fragments for any full-window write; a stretch on the
-// processor does not. Returns false, having swapped as usual, where it could not.
-bool PresentSmallFrame(std::int32_t cornerWidth, std::int32_t cornerHeight);
+// ---- Presenting a frame as an image
+// Software GL charges a whole window of fragments for any full-window write, so a frame drawn
+// small is cheapest stretched on the processor into an image of the window's size, which the
+// platform shows in place of the buffer swap.
+
+// Whether the platform can show such images on the screensaver's window at all. Asked once,
+// when the session starts.
+bool CanPresentFrameImage();
+// An image of width x height pixels for the next frame (its top row first, each pixel the bytes
+// blue, green, red and one more, unused, in memory), where the platform can show one on the
+// window now; nullptr where it cannot, and the frame is then swapped as usual. The caller fills
+// every pixel and calls PresentFrameImage before asking again.
+TPixelPlane* FrameImage(std::int32_t width, std::int32_t height);
+// Shows the image that FrameImage gave, in place of the buffer swap.
+void PresentFrameImage();
 
 // ---- Frame pacing
 

@@ -5,23 +5,25 @@
 namespace {
 
 // A frame's cost at `step` relative to its cost at scale 1.
-double RelativeCost(int step) {
+double RelativeCost(int step, double stretchShare) {
   using G = RenderScaleGovernor;
   const double scale = double(step) / G::StepsPerUnit;
-  const double stretch = step < G::LargestStep ? G::StretchShare : 0.0;
+  const double stretch = step < G::LargestStep ? stretchShare : 0.0;
   return G::FixedShare + (1 - G::FixedShare) * scale * scale + stretch;
 }
 
 }  // namespace
 
 RenderScaleGovernor::RenderScaleGovernor(std::int64_t countsPerSecond, std::int64_t budget,
-                                         int startStep)
+                                         int startStep, double stretchShare)
     : CountsPerSecond(countsPerSecond),
       Budget(budget),
+      StretchShare(stretchShare),
       Step(std::clamp(startStep, SmallestStep, LargestStep)) {}
 
-double RenderScaleGovernor::EstimatedCost(double cost, int measuredStep, int step) {
-  return cost * RelativeCost(step) / RelativeCost(measuredStep);
+double RenderScaleGovernor::EstimatedCost(double cost, int measuredStep, int step,
+                                          double stretchShare) {
+  return cost * RelativeCost(step, stretchShare) / RelativeCost(measuredStep, stretchShare);
 }
 
 void RenderScaleGovernor::FrameDrawn(std::int64_t end, std::int64_t cost) {
@@ -56,7 +58,7 @@ void RenderScaleGovernor::Decide(std::int64_t now) {
   const bool barred = now < BarredUntil;
   const int lowest = now < LowestAllowedUntil ? LowestAllowed : SmallestStep;
   const auto fits = [&](int step, double share) {
-    return EstimatedCost(median, Step, step) <= share * double(Budget);
+    return EstimatedCost(median, Step, step, StretchShare) <= share * double(Budget);
   };
   if (median > double(Budget)) {
     int step = Step - 1;

@@ -32,9 +32,11 @@ class RenderScaleGovernor {
   // of each pass): the estimate of how cost follows the scale.
   static constexpr double FixedShare = 0.25;
   // What stretching a frame drawn small over the window costs, as a share of the frame at
-  // scale 1: on software GL a full-window textured quad costs about as much as a third of a
-  // frame, so a step just below 1 saves nothing and the first step worth taking is far down.
-  static constexpr double StretchShare = 0.3;
+  // scale 1. On software GL a full-window textured quad costs about as much as a third of a
+  // frame, so a step just below 1 saves nothing and the first step worth taking is far down;
+  // read back and stretched on the processor, it costs a twentieth.
+  static constexpr double GlStretchShare = 0.3;
+  static constexpr double ProcessorStretchShare = 0.05;
   // How long a step that proved over the budget stays barred, in seconds.
   static constexpr std::int64_t BarredSeconds = 30;
 
@@ -44,8 +46,9 @@ class RenderScaleGovernor {
   // second's cost says how far up to go. (Started at 1, the first seconds of a sea that is still
   // filling made a step down look as if it did not pay, and undoing it kept scale 1 for the
   // time a step stays barred.)
+  // stretchShare: GlStretchShare or ProcessorStretchShare, as the frame is presented.
   RenderScaleGovernor(std::int64_t countsPerSecond, std::int64_t budget,
-                      int startStep = SmallestStep);
+                      int startStep = SmallestStep, double stretchShare = GlStretchShare);
 
   // A frame drawn at the current scale finished at reading `end`, having cost `cost` counts.
   void FrameDrawn(std::int64_t end, std::int64_t cost);
@@ -55,13 +58,15 @@ class RenderScaleGovernor {
   int CurrentStep() const { return Step; }
 
   // The estimated cost of a frame at `step`, from `cost` measured at `measuredStep`.
-  static double EstimatedCost(double cost, int measuredStep, int step);
+  static double EstimatedCost(double cost, int measuredStep, int step,
+                              double stretchShare = GlStretchShare);
 
  private:
   void Decide(std::int64_t now);
 
   std::int64_t CountsPerSecond;
   std::int64_t Budget;
+  double StretchShare;
   int Step;
   bool WindowOpen = false;
   std::int64_t WindowStart = 0;

@@ -9,6 +9,7 @@
 
 #include "host/message_box.h"
 #include "host/platform.h"
+#include "render/frame_readback.h"
 #include "render/renderer.h"
 #include "render/text_overlay.h"
 #include "render/view_layout.h"
@@ -43,11 +44,10 @@ bool UnpacedByEnvironment() {
   return value && std::string_view(value) == "1";
 }
 
-// Measuring knobs of the processor-side present, not yet the default: BENTHORIX_CPU_PRESENT=1
-// leaves a frame drawn small to the platform's PresentSmallFrame; BENTHORIX_RENDER_SCALE fixes
-// the scale.
-bool CpuPresentByEnvironment() {
-  const char* value = std::getenv("BENTHORIX_CPU_PRESENT");
+// Measuring knobs: BENTHORIX_GL_STRETCH=1 stretches a frame drawn small with GL even where the
+// platform could show it as an image; BENTHORIX_RENDER_SCALE fixes the scale.
+bool GlStretchByEnvironment() {
+  const char* value = std::getenv("BENTHORIX_GL_STRETCH");
   return value && std::string_view(value) == "1";
 }
 
@@ -114,11 +114,13 @@ bool ScreenSaverSession::Start(GlSetupResult glSetup, std::int32_t width, std::i
     return false;
   }
   const bool software = RendererDrawsInSoftware();
+  FrameImagePresented = !GlStretchByEnvironment() && CanPresentFrameImage();
   if (software && !CurrentSettings.FullResolution) {
-    Governor.emplace(ClockFrequency(), FrameBudgetMicroseconds * ClockFrequency() / 1'000'000);
+    Governor.emplace(ClockFrequency(), FrameBudgetMicroseconds * ClockFrequency() / 1'000'000,
+                     RenderScaleGovernor::SmallestStep,
+                     FrameImagePresented ? RenderScaleGovernor::ProcessorStretchShare
+                                         : RenderScaleGovernor::GlStretchShare);
   }
-  SmallFramePresented = CpuPresentByEnvironment() && CanPresentSmallFrame();
-  SetStretchLeftToCaller(SmallFramePresented);
   if (DelayMicroseconds) {
     PacerOfRun.SetPauseAfterFrame(*DelayMicroseconds * ClockFrequency() / 1'000'000);
   } else if (FewerFramesInSoftware && software) {
@@ -145,18 +147,21 @@ void ScreenSaverSession::DrawAndPresentFrame() {
   // display (a copy into the window); waiting for the frame before the swap would keep the
   // processor's drawing threads from overlapping the next frame's start.
   const std::int64_t drawStart = ClockReading();
-  if (Governor) SetRenderScale(Governor->Scale());
   static const double fixedScale = FixedScaleByEnvironment();
-  if (fixedScale > 0) SetRenderScale(fixedScale);
+  const double scale = fixedScale > 0 ? fixedScale : Governor ? Governor->Scale() : 1.0;
+  SetRenderScale(scale);
+  // Below scale 1 the frame leaves GL small where the platform has an image to show it in.
+  TPixelPlane* image =
+      FrameImagePresented && scale < 1.0 ? FrameImage(Width, Height) : nullptr;
+  SetStretchLeftToCaller(image != nullptr);
   RenderFrame(ReadWorld());
-  if (Meter) {
-    Meter->FrameDrawn(drawStart, ClockReading());
-    DrawTextOverlay(Meter->Lines(), Width, Height);
-  }
-  const TDrawnCorner corner = LastDrawnCorner();
-  if (SmallFramePresented && (corner.Width < Width || corner.Height < Height)) {
-    PresentSmallFrame(corner.Width, corner.Height);
+  if (Meter) Meter->FrameDrawn(drawStart, ClockReading());
+  if (image) {
+    ReadBackStretchedFrame(*image);
+    if (Meter) PaintTextOverlay(Meter->Lines(), *image);
+    PresentFrameImage();
   } else {
+    if (Meter) DrawTextOverlay(Meter->Lines(), Width, Height);
     SwapGlBuffers();
   }
   const std::int64_t presented = ClockReading();

@@ -148,8 +148,9 @@ class ScreenSaverSession {
   bool PopulatedStart = false;
   bool FewerFramesInSoftware;
   std::optional<RenderScaleGovernor> Governor;
-  // A frame drawn small goes to the platform's PresentSmallFrame instead of GL's stretch.
-  bool SmallFramePresented = false;
+  // A frame drawn small is stretched on the processor into the platform's FrameImage instead
+  // of by GL.
+  bool FrameImagePresented = false;
   std::optional<std::int32_t> DelayMicroseconds;
   std::optional<FrameRateMeter> Meter;  // with the overlay, from Start
   FrameClock FrameClockOfRun;

@@ -33,6 +33,12 @@ TView WholeWindowView(std::int32_t width, std::int32_t height) {
   return view;
 }
 
+std::vector<TView> WindowViews(const std::vector<TView>& views, std::int32_t width,
+                               std::int32_t height) {
+  if (views.empty()) return {WholeWindowView(width, height)};
+  return views;
+}
+
 std::vector<TView> ScaledViews(const std::vector<TView>& views, double scale) {
   std::vector<TView> scaled = views;
   for (TView& view : scaled) {

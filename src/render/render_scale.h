@@ -19,6 +19,10 @@ double ClampRenderScale(double scale);
 // The whole window as one centred view, as its own projection has it.
 TView WholeWindowView(std::int32_t width, std::int32_t height);
 
+// The views a frame draws: `views`, or the whole window as one view when there are none.
+std::vector<TView> WindowViews(const std::vector<TView>& views, std::int32_t width,
+                               std::int32_t height);
+
 // Each view as it is drawn at `scale`: its viewport scaled towards the window's lower-left
 // corner, each edge rounded on its own so that views that meet in the window still meet, and
 // never less than one pixel wide or high. The projection stays the view's own, so the picture

@@ -106,6 +106,12 @@ struct TRendererSwitches {
   TScenePasses Passes;      // the passes DrawScene draws (frame_composition.h)
 };
 
+// Scratch of the read-back of a frame drawn small (frame_readback.h), kept between frames.
+struct TReadbackScratch {
+  std::vector<std::uint32_t> Corner;    // the drawn corner, GL's rows bottom to top
+  std::vector<std::uint32_t> RowCache;  // the stretch's
+};
+
 struct TRendererState {
   TRendererObjects Objects;
   // The wrap of a clamped picture on the context of this start: GL_CLAMP, or clamping to the
@@ -116,6 +122,7 @@ struct TRendererState {
   TViewVolume Volume;
   TSpineCache SpineCache;
   TRendererSwitches Switches;
+  TReadbackScratch Readback;
 };
 
 extern TRendererState Renderer;

@@ -56,9 +56,7 @@ void RenderFrame(const TWorld& world) {
   Renderer.Area.DrawnHeight = Renderer.Area.Height;
   if (Renderer.Area.Scale < FullRenderScale) {
     const std::vector<TView> full =
-        Renderer.Area.Views.empty()
-            ? std::vector<TView>{WholeWindowView(Renderer.Area.Width, Renderer.Area.Height)}
-            : Renderer.Area.Views;
+        WindowViews(Renderer.Area.Views, Renderer.Area.Width, Renderer.Area.Height);
     const std::vector<TView> drawn = ScaledViews(full, Renderer.Area.Scale);
     // The stretch covers every view: only the part drawn into needs clearing.
     ClearDrawnPart(drawn);

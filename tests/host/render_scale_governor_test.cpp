@@ -35,10 +35,11 @@ std::vector<TChange> RunFrames(RenderScaleGovernor& governor, double seconds,
 }
 
 // A frame whose cost follows the scale as the governor estimates it, `atFull` at scale 1.
-std::function<std::int64_t(int, int)> CostingAtFull(double atFull) {
-  return [atFull](int, int step) {
-    return std::int64_t(RenderScaleGovernor::EstimatedCost(atFull, RenderScaleGovernor::LargestStep,
-                                                           step));
+std::function<std::int64_t(int, int)> CostingAtFull(
+    double atFull, double stretchShare = RenderScaleGovernor::GlStretchShare) {
+  return [atFull, stretchShare](int, int step) {
+    return std::int64_t(RenderScaleGovernor::EstimatedCost(
+        atFull, RenderScaleGovernor::LargestStep, step, stretchShare));
   };
 }
 
@@ -48,18 +49,25 @@ TEST(RenderScaleGovernor, GoesStraightToTheScaleTheSecondsCostCallsForAndStaysTh
     double CostAtFull;  // per frame, microseconds
     int Start;
     int Settled;
+    double StretchShare = RenderScaleGovernor::GlStretchShare;
   };
+  constexpr double OnTheProcessor = RenderScaleGovernor::ProcessorStretchShare;
   const Case cases[] = {
       {"cheap: up from one half to 1 at once", 2 * Ms, 4, 8},
       {"costly: down from 1 at once, to where the stretch pays", 10 * Ms, 8, 4},
       {"a little over at 1: past the steps the stretch does not pay for", 8.5 * Ms, 8, 5},
       {"far over the budget: never below one half", 100 * Ms, 8, 4},
       {"just under the budget at 1: stays at 1", 7.9 * Ms, 8, 8},
+      {"stretched on the processor, a little over: one step down", 8.5 * Ms, 8, 7,
+       OnTheProcessor},
+      {"stretched on the processor, costly: not as far down as GL's stretch", 10 * Ms, 8, 6,
+       OnTheProcessor},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    RenderScaleGovernor governor(Second, Budget, c.Start);
-    const std::vector<TChange> changes = RunFrames(governor, 60, CostingAtFull(c.CostAtFull));
+    RenderScaleGovernor governor(Second, Budget, c.Start, c.StretchShare);
+    const std::vector<TChange> changes =
+        RunFrames(governor, 60, CostingAtFull(c.CostAtFull, c.StretchShare));
     EXPECT_EQ(governor.CurrentStep(), c.Settled);
     EXPECT_LE(changes.size(), 1u);  // one change, straight to where it settles
     for (const TChange& change : changes) EXPECT_GE(change.At, Second);

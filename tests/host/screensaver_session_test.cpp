@@ -68,11 +68,9 @@ void RecordBox(const std::string& text, const std::string& caption) {
 // comes from the platform.
 std::int64_t ClockReading() { return Now; }
 std::int64_t ClockFrequency() { return Second; }
-bool CanPresentSmallFrame() { return false; }
-bool PresentSmallFrame(std::int32_t, std::int32_t) {
-  SwapGlBuffers();
-  return false;
-}
+bool CanPresentFrameImage() { return false; }
+TPixelPlane* FrameImage(std::int32_t, std::int32_t) { return nullptr; }
+void PresentFrameImage() {}
 void SwapGlBuffers() {
   SwapsAtTick.push_back(World.FrameCounter);
   Now += Display.SwapCost;

@@ -68,7 +68,7 @@ int DrawAndWrite(const ShotOptions& options) {
   RenderFrame(ReadWorld());
 
   if (file) {
-    const RgbImage picture = ReadFramePixels(options.Width, options.Height);
+    const RgbImage picture = ReadShownFramePixels(options.Width, options.Height);
     if (StopRequested()) return Fail(stoppedText());
     if (!WritePng(file->Stream(), options.Out, picture, error) || !file->Commit(error)) {
       return Fail(error);

@@ -143,7 +143,7 @@ bool Record(const ShotOptions& options, std::string& error) {
       for (int t = 0; t < ticksPerFrame; ++t) WorldTick();
     }
     RenderFrame(ReadWorld());
-    if (!sink->Add(ReadFramePixels(options.Width, options.Height), frame, error)) {
+    if (!sink->Add(ReadShownFramePixels(options.Width, options.Height), frame, error)) {
       progress.Abandon();
       return false;
     }

@@ -44,6 +44,9 @@ std::unique_ptr<ShotScene> ShotScene::Start(const ShotOptions& options, std::str
   StartRenderer({options.Width, options.Height, {ShowMessageBox, FindEmbeddedResource}},
                 ReadWorld());
   SetRenderScale(options.RenderScale);
+  // A frame drawn small leaves GL small and is stretched on the processor, as the screensaver
+  // shows it.
+  SetStretchLeftToCaller(options.RenderScale < 1.0);
   if (!RunTicksBeforeFrame(options.Ticks, stopped)) {
     error = "stopped before the first frame";
     return nullptr;

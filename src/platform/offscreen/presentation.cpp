@@ -15,11 +15,9 @@ bool RequestSwapIntervalOne() { return false; }
 void SwapGlBuffers() { glFinish(); }
 
 // The offscreen programs read the frame buffer themselves: GL's stretch is the picture they get.
-bool CanPresentSmallFrame() { return false; }
-bool PresentSmallFrame(std::int32_t, std::int32_t) {
-  SwapGlBuffers();
-  return false;
-}
+bool CanPresentFrameImage() { return false; }
+TPixelPlane* FrameImage(std::int32_t, std::int32_t) { return nullptr; }
+void PresentFrameImage() {}
 
 double DisplayRefreshRate() { return 0; }
 

@@ -123,12 +123,10 @@ bool RequestSwapIntervalOne() {
 
 void SwapGlBuffers() { SwapBuffers(MainDC); }
 
-// GDI's StretchDIBits could; not built yet.
-bool CanPresentSmallFrame() { return false; }
-bool PresentSmallFrame(std::int32_t, std::int32_t) {
-  SwapGlBuffers();
-  return false;
-}
+// GDI could show it; not built yet.
+bool CanPresentFrameImage() { return false; }
+TPixelPlane* FrameImage(std::int32_t, std::int32_t) { return nullptr; }
+void PresentFrameImage() {}
 
 void ReleaseGlContext(HWND window) {
   if (MainRC) {

@@ -102,32 +102,20 @@ bool ScreenSaverWindow::RequestSwapIntervalOne() {
 }
 
 void ScreenSaverWindow::ReleaseGl() {
-  Presenter.Release();
+  Image.Release();
   if (!Context) return;
   glXMakeCurrent(fl_display, None, nullptr);
   glXDestroyContext(fl_display, Context);
   Context = nullptr;
 }
 
-void ScreenSaverWindow::Present() {
-  if (!PresentTimesWanted()) {
-    glXSwapBuffers(fl_display, Xid());
-    return;
-  }
-  {
-    TStepTimer timer(PresentStep::Finish);
-    glFinish();  // so that the swap's time is its copy's alone
-  }
-  {
-    TStepTimer timer(PresentStep::Swap);
-    glXSwapBuffers(fl_display, Xid());
-  }
-  PresentTimingEnded();
+void ScreenSaverWindow::Present() { glXSwapBuffers(fl_display, Xid()); }
+
+TPixelPlane* ScreenSaverWindow::FrameImage(int width, int height) {
+  return Image.Prepare(fl_display, Xid(), width, height);
 }
 
-bool ScreenSaverWindow::PresentStretched(int cornerWidth, int cornerHeight) {
-  return Presenter.Present(fl_display, Xid(), cornerWidth, cornerHeight, w(), h());
-}
+void ScreenSaverWindow::PresentFrameImage() { Image.Put(Xid()); }
 
 Window ScreenSaverWindow::Xid() const { return fl_xid(this); }
 

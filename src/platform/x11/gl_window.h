@@ -7,7 +7,7 @@
 #include <GL/glx.h>
 
 #include "host/platform.h"
-#include "platform/x11/cpu_present.h"
+#include "platform/x11/x_frame_image.h"
 
 class ScreenSaverWindow : public Fl_Gl_Window {
  public:
@@ -28,8 +28,10 @@ class ScreenSaverWindow : public Fl_Gl_Window {
   void ReleaseGl();
 
   void Present();  // shows the frame just drawn
-  // Shows a frame left small in the back buffer's lower-left corner, stretched without GL.
-  bool PresentStretched(int cornerWidth, int cornerHeight);
+  // A window-sized image for a frame finished on the processor, and its present (see
+  // x_frame_image.h); nullptr where the window cannot show one.
+  TPixelPlane* FrameImage(int width, int height);
+  void PresentFrameImage();
   Window Xid() const;
 
   void flush() override {}
@@ -40,5 +42,5 @@ class ScreenSaverWindow : public Fl_Gl_Window {
 
  private:
   GLXContext Context = nullptr;
-  CpuFramePresenter Presenter;
+  XFrameImage Image;
 };

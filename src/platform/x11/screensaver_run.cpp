@@ -196,16 +196,15 @@ void IdleFor(std::int64_t counts) {
                   ResumePasses);
 }
 
-// Into an X image, stretched on the processor; a Wayland run swaps as usual.
-bool CanPresentSmallFrame() { return !WaylandRunActive(); }
+// Into an X image; a Wayland run swaps as usual.
+bool CanPresentFrameImage() { return !WaylandRunActive(); }
 
-bool PresentSmallFrame(std::int32_t cornerWidth, std::int32_t cornerHeight) {
-  if (WaylandRunActive() || !Current->Window->PresentStretched(cornerWidth, cornerHeight)) {
-    SwapGlBuffers();
-    return false;
-  }
-  return true;
+TPixelPlane* FrameImage(std::int32_t width, std::int32_t height) {
+  if (WaylandRunActive()) return nullptr;
+  return Current->Window->FrameImage(width, height);
 }
+
+void PresentFrameImage() { Current->Window->PresentFrameImage(); }
 
 void SwapGlBuffers() {
   if (WaylandRunActive()) {
