@@ -6,28 +6,39 @@ namespace {
 
 constexpr std::uint32_t EvenChannels = 0x00FF00FFu;
 
-// a + (b - a) * weight / 256 for each channel, two channels at a time in one 32-bit word.
+// A half in each of the two channels a word's even (or odd) lanes hold.
+constexpr std::uint32_t HalfInEachLane = 0x00800080u;
+
+// a + (b - a) * weight / 256 for each channel, rounded to the nearest, two channels at a time in
+// one 32-bit word. Rounded down, the two passes of a stretch would darken every pixel by about a
+// level, which costs a smooth sea nearly 2 dB against the full-size frame.
 inline std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   const std::uint32_t keep = 256 - weight;
-  const std::uint32_t even = (((a & EvenChannels) * keep + (b & EvenChannels) * weight) >> 8) &
-                             EvenChannels;
+  const std::uint32_t even =
+      (((a & EvenChannels) * keep + (b & EvenChannels) * weight + HalfInEachLane) >> 8) &
+      EvenChannels;
   const std::uint32_t odd =
-      (((a >> 8) & EvenChannels) * keep + ((b >> 8) & EvenChannels) * weight) & ~EvenChannels;
+      (((a >> 8) & EvenChannels) * keep + ((b >> 8) & EvenChannels) * weight + HalfInEachLane) &
+      ~EvenChannels;
   return even | odd;
 }
 
 struct TSample {
-  std::int32_t Index;     // the first of the two source pixels
-  std::uint32_t Weight;   // of the second, 0..256
+  std::int32_t Index;    // the first of the two source pixels
+  std::uint32_t Weight;  // of the second, 0..256
 };
 
-// Where each of `targetSize` pixels samples `sourceSize` pixels: end centres on end centres.
+// Where each of `targetSize` pixels samples `sourceSize` pixels: at the point of the source its
+// centre covers, clamped between the source's outermost centres.
 std::vector<TSample> Samples(std::int32_t sourceSize, std::int32_t targetSize) {
   std::vector<TSample> samples(static_cast<std::size_t>(targetSize));
-  const std::int64_t span = std::max(sourceSize - 1, 0);
-  const std::int64_t steps = std::max(targetSize - 1, 1);
+  const std::int64_t last = static_cast<std::int64_t>(sourceSize - 1) * 256;
   for (std::int32_t i = 0; i < targetSize; ++i) {
-    const std::int64_t at = span * i * 256 / steps;  // in 256ths of a source pixel
+    // (i + 1/2) * source / target - 1/2, in 256ths of a source pixel.
+    const std::int64_t covered = (2 * static_cast<std::int64_t>(i) + 1) * sourceSize * 256 /
+                                     (2 * static_cast<std::int64_t>(targetSize)) -
+                                 128;
+    const std::int64_t at = std::clamp<std::int64_t>(covered, 0, last);
     std::int32_t index = static_cast<std::int32_t>(at >> 8);
     std::uint32_t weight = static_cast<std::uint32_t>(at & 255);
     if (index >= sourceSize - 1) {  // the last pixel, or a source one pixel wide
@@ -52,8 +63,8 @@ void StretchRow(const std::uint32_t* source, std::int32_t sourceWidth,
   }
 }
 
-// Twice as wide: each target pixel's centre falls a quarter of a source pixel from one, as
-// filtering a picture magnified twice puts it, the outermost ones clamped to the edge.
+// Twice as wide, the same sampling with its weights known: each target pixel's centre falls a
+// quarter of a source pixel from one, the outermost ones clamped to the edge.
 void DoubleRow(const std::uint32_t* source, std::int32_t sourceWidth, std::uint32_t* target) {
   target[0] = source[0];
   for (std::int32_t i = 0; i + 1 < sourceWidth; ++i) {

@@ -12,6 +12,7 @@
 #include "render/render_state.h"
 #include "render/scaled_frame.h"
 #include "render/software_rasteriser.h"
+#include "render/texture_loader.h"
 
 TRendererState Renderer;
 
@@ -60,7 +61,9 @@ void RenderFrame(const TWorld& world) {
     const std::vector<TView> drawn = ScaledViews(full, Renderer.Area.Scale);
     // The stretch covers every view: only the part drawn into needs clearing.
     ClearDrawnPart(drawn);
+    SamplePicturesAsAtFullSize(Renderer.Area.Scale);
     DrawViews(world, drawn);
+    SamplePicturesAsAtFullSize(FullRenderScale);
     if (Renderer.Area.StretchLeftToCaller) {
       const TViewport covering = CoveringViewport(drawn);
       Renderer.Area.DrawnWidth = covering.Width;

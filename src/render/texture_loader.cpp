@@ -4,11 +4,22 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "render/embedded_resources.h"
+#include "render/gl_version.h"
 #include "render/render_state.h"
 #include "render/tga_decoder.h"
+
+// GL 1.4's names, the same values as GL_EXT_texture_lod_bias's; GL 1.1 headers lack them.
+#ifndef GL_TEXTURE_FILTER_CONTROL
+#define GL_TEXTURE_FILTER_CONTROL 0x8500
+#endif
+#ifndef GL_TEXTURE_LOD_BIAS
+#define GL_TEXTURE_LOD_BIAS 0x8501
+#endif
 
 namespace {
 
@@ -109,4 +120,13 @@ void TextureOff() {
   glDisable(GL_TEXTURE_GEN_S);
   glDisable(GL_TEXTURE_GEN_T);
   glDisable(GL_TEXTURE_2D);
+}
+
+void SamplePicturesAsAtFullSize(double scale) {
+  if (!GlVersionAtLeast(1, 4)) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !std::strstr(extensions, "GL_EXT_texture_lod_bias")) return;
+  }
+  const double bias = scale < 1 ? std::log2(scale) : 0.0;
+  glTexEnvf(GL_TEXTURE_FILTER_CONTROL, GL_TEXTURE_LOD_BIAS, static_cast<GLfloat>(bias));
 }

@@ -45,3 +45,10 @@ void TextureOn(TTextureSlot slot);
 
 // Switches 2D texturing and texture-coordinate generation off.
 void TextureOff();
+
+// For a frame drawn at `scale` (below 1) of the window's size: biases every picture's choice of
+// mipmap level by log2(scale), so that each picture is sampled at the level the full-size frame
+// samples it at, and the frame stretched over the window keeps the full-size frame's texture
+// detail instead of the next, blurrier level. 1 takes the bias away. Where the context has no
+// level-of-detail bias (before GL 1.4, without GL_EXT_texture_lod_bias) it does nothing.
+void SamplePicturesAsAtFullSize(double scale);

@@ -1,5 +1,8 @@
 // The render scale on real Mesa: each reference scene drawn at the smallest scale and stretched
-// over the window, against the same frame drawn at full size.
+// over the window, against the same frame drawn at full size. The stretch that ships is the
+// processor's (the small frame read back and stretched by frame_readback.h, as the platforms
+// present it); GL's own stretch, the fallback where a platform cannot present an image, is held
+// to the same bar.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/offscreen/frame_pixels.h"
+#include "render/frame_readback.h"
 #include "render/render_scale.h"
 #include "render/renderer.h"
 #include "render/view_layout.h"
@@ -67,6 +71,31 @@ RgbImage FrameAt(double scale, int width, int height) {
   return image;
 }
 
+// The frame drawn at `scale` as the processor-side present shows it: left small in the frame
+// buffer's lower-left corner, read back and stretched over the window by ReadBackStretchedFrame
+// (GL_BGRA bytes, rows flipped), the image the platforms put into the window.
+RgbImage FrameStretchedOnTheProcessor(double scale, int width, int height) {
+  SetRenderScale(scale);
+  SetStretchLeftToCaller(true);
+  RenderFrame(ReadWorld());
+  const TDrawnCorner corner = LastDrawnCorner();
+  EXPECT_LT(corner.Width, width);
+  EXPECT_LT(corner.Height, height);
+  std::vector<std::uint32_t> window(std::size_t(width) * height);
+  ReadBackStretchedFrame({window.data(), width, height, width});
+  SetStretchLeftToCaller(false);
+  SetRenderScale(FullRenderScale);
+  RgbImage image;
+  image.Width = width;
+  image.Height = height;
+  image.Pixels.resize(window.size() * 3);
+  const auto* bgra = reinterpret_cast<const std::uint8_t*>(window.data());
+  for (std::size_t i = 0; i < window.size(); ++i) {
+    for (int c = 0; c < 3; ++c) image.Pixels[i * 3 + c] = bgra[i * 4 + 2 - c];
+  }
+  return image;
+}
+
 // Goes with the scene's context: the renderer stops on it, then it is let go.
 std::unique_ptr<ShotScene> StartScene(const std::vector<std::string>& args, ShotOptions& options) {
   std::string error;
@@ -79,15 +108,31 @@ std::unique_ptr<ShotScene> StartScene(const std::vector<std::string>& args, Shot
 }
 
 constexpr double SmallestScalePsnr = 38.0;  // dB, against the full-size frame
-// Close to the camera the skin's ridges are finer than the half-size frame's pixels, and they
-// soften (the close-up measures 32.7 dB, the head 37.7 dB).
-constexpr double CloseUpPsnr = 32.0;
-bool IsCloseUp(const std::string& name) {
-  return name == "caterpillar_close_up" || name == "caterpillar_head_watch";
+// The close-up fills the window with near caterpillars against bright open water: most of what
+// it loses is their silhouettes, a hard one-pixel stair in the full-size frame and a two-pixel
+// one stretched, and no filter recovers that (the full-size frame averaged down to half and
+// stretched back is 35.3 dB at best). It measures 33.3 dB on the processor, 32.9 dB stretched by
+// GL; no scale below 1 reaches 38 dB on it (7/8: 35.8 dB).
+constexpr double SilhouettesPsnr = 32.5;
+double SmallestScaleBar(const std::string& name) {
+  return name == "caterpillar_close_up" ? SilhouettesPsnr : SmallestScalePsnr;
 }
 // Each quarter of the window on its own: a part the stretch left out would hold the clear
 // colour or stale pixels, far below this.
 constexpr double QuarterPsnr = 30.0;
+
+// `property` names the figure in the test's report (--gtest_output=xml), for the notes.
+void ExpectCloseToFullSize(const RgbImage& full, const RgbImage& scaled, double bar,
+                           const std::string& property) {
+  const int w = full.Width, h = full.Height;
+  const double psnr = Psnr(full, scaled);
+  EXPECT_GE(psnr, bar);
+  testing::Test::RecordProperty(property, std::to_string(psnr));
+  for (const auto& [x0, y0] : {std::pair{0, 0}, {w / 2, 0}, {0, h / 2}, {w / 2, h / 2}}) {
+    EXPECT_GE(Psnr(full, scaled, x0, y0, x0 + w / 2, y0 + h / 2), QuarterPsnr)
+        << "quarter at " << x0 << "," << y0;
+  }
+}
 
 TEST(RenderScale, SmallestScaleStretchedIsCloseToFullSizeOnEveryReferenceScene) {
   const std::vector<TReferenceScene> scenes = ReferenceScenes();
@@ -103,13 +148,18 @@ TEST(RenderScale, SmallestScaleStretchedIsCloseToFullSizeOnEveryReferenceScene) 
     if (!scene) continue;
     const int w = options.Width, h = options.Height;
     const RgbImage full = FrameAt(FullRenderScale, w, h);
-    const RgbImage half = FrameAt(SmallestRenderScale, w, h);
-    EXPECT_GE(Psnr(full, half), IsCloseUp(reference.Name) ? CloseUpPsnr : SmallestScalePsnr);
-    for (const auto& [x0, y0] : {std::pair{0, 0}, {w / 2, 0}, {0, h / 2}, {w / 2, h / 2}}) {
-      EXPECT_GE(Psnr(full, half, x0, y0, x0 + w / 2, y0 + h / 2), QuarterPsnr)
-          << "quarter at " << x0 << "," << y0;
+    const double bar = SmallestScaleBar(reference.Name);
+    {
+      SCOPED_TRACE("stretched on the processor");
+      ExpectCloseToFullSize(full, FrameStretchedOnTheProcessor(SmallestRenderScale, w, h), bar,
+                            reference.Name + ".processor");
     }
-    // Every state the stretch changes is restored: the next full-size frame is the first's.
+    {
+      SCOPED_TRACE("stretched by GL");
+      ExpectCloseToFullSize(full, FrameAt(SmallestRenderScale, w, h), bar, reference.Name + ".gl");
+    }
+    // Every state the small frame changes (the stretch's, the pictures' level-of-detail bias) is
+    // restored: the next full-size frame is the first's.
     const RgbImage again = FrameAt(FullRenderScale, w, h);
     EXPECT_EQ(again.Pixels, full.Pixels);
   }
