@@ -2,9 +2,11 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "render/billboards.h"
 #include "render/detail_level.h"
@@ -40,17 +42,18 @@ TModelTransform SegmentFrame(const TWazSegment& s) {
   return frame;
 }
 
-// gluSphere(q, 1, 6, 6), the body sphere before it is scaled to the segment's radius.
-const TQuadricShape& UnitBodySphere() {
-  static const TQuadricShape sphere = SphereGeometry(1.0, 6, 6);
-  return sphere;
-}
-
-// The same with four slices and four stacks: a third of the triangles, for spheres that span
-// a pixel or two, where the outline is the same.
-const TQuadricShape& CoarseUnitBodySphere() {
-  static const TQuadricShape sphere = SphereGeometry(1.0, 4, 4);
-  return sphere;
+// gluSphere(q, 1, slices, stacks) of each step of detail, the body sphere before it is scaled to
+// the segment's radius: six slices and stacks near the eye, fewer for spheres that span a few
+// pixels (BodySphereSteps).
+const TQuadricShape& UnitBodySphere(std::size_t step) {
+  static const std::vector<TQuadricShape> spheres = [] {
+    std::vector<TQuadricShape> shapes;
+    for (const TBodySphereStep& s : BodySphereSteps) {
+      shapes.push_back(SphereGeometry(1.0, s.Slices, s.Stacks));
+    }
+    return shapes;
+  }();
+  return spheres[std::min(step, spheres.size() - 1)];
 }
 
 // The sphere of radius Radius and the spines, which reach from the centre at most their length
@@ -111,9 +114,8 @@ class TBodyRuns {
     TModelTransform sphere = frame;
     const GLfloat r = static_cast<GLfloat>(s.Radius);
     sphere.Scale(r, r, r);
-    const bool coarse =
-        Detail.PixelRadius(s.X, s.Y, s.Z, s.Radius) < CoarseBodySphereBelowPixels;
-    Batch.Add(coarse ? CoarseUnitBodySphere() : UnitBodySphere(), sphere, s.Colour);
+    const std::size_t detail = BodySphereStep(Detail.PixelRadius(s.X, s.Y, s.Z, s.Radius));
+    Batch.Add(UnitBodySphere(detail), sphere, s.Colour);
     if (s.SpineCount < 1) return;
     const double base = s.Radius / 3 + s.SpineWidth;
     const double length = s.Radius + s.SpineLength;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
+#include "render/detail_level.h"
 #include "render/materials.h"
 #include "render/model_transform.h"
 #include "render/quadric_geometry.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr int SpindleShininess = 100;
 constexpr int BellShininess = 110;
 constexpr TVector4f White{1, 1, 1, 1};
-constexpr double HairRadius = 0.2;
 
 void SetSpindleMaterial(const TRobak& j) { SetMaterial(j.Colour, SpindleShininess); }
 
@@ -80,14 +81,14 @@ bool HairsInView(const TRobak& j) {
   }
   if (!any) return false;
   const double dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
-  const double reach = std::sqrt(dx * dx + dy * dy + dz * dz) / 2 + HairRadius;
+  const double reach = std::sqrt(dx * dx + dy * dy + dz * dz) / 2 + HairTubeRadius;
   return SphereInView((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2, reach);
 }
 
 // gluCylinder(Quadric, 0.2, 0.2, 1, 3, 1). A tube of equal radii has normals that do not depend
 // on its length, so this tube stretched along z is the very geometry GLU makes for any length.
 const TQuadricShape& UnitHairTube() {
-  static const TQuadricShape tube = CylinderGeometry(HairRadius, HairRadius, 1.0, 3, 1);
+  static const TQuadricShape tube = CylinderGeometry(HairTubeRadius, HairTubeRadius, 1.0, 3, 1);
   return tube;
 }
 
@@ -122,14 +123,25 @@ void DrawBody(const TRobak& j) {
   glPopMatrix();
 }
 
+// How large this frame's hairs show, for their points as the world holds them (everything
+// large until the first frame).
+TDetailLevel& HairDetail() {
+  static TDetailLevel detail;
+  return detail;
+}
+
 // Hairs hang in world coordinates, drawn with the bell's material and no texture, all of one
-// jellyfish's links in one batch, link after link as they were drawn one by one.
+// jellyfish's links in one batch, link after link as they were drawn one by one; where a hair
+// shows thin and nearly straight, several links at a time.
 void DrawHairs(const TRobak& j) {
   static TVertexBatch batch;
   batch.Clear();
   for (const TWlos& hair : j.Hairs) {
-    for (std::size_t k = 1; k < hair.Points.size(); ++k) {
-      AddHairLink(batch, hair.Points[k], hair.Points[k - 1]);
+    const std::vector<TWlosPoint>& points = hair.Points;
+    for (std::size_t k = 0; k + 1 < points.size();) {
+      const std::size_t joined = HairLinksJoined(HairDetail(), points, k);
+      AddHairLink(batch, points[k + joined], points[k]);
+      k += joined;
     }
   }
   batch.Draw();
@@ -153,6 +165,8 @@ void DrawJellyfish(const TRobak& j, bool everything) {
 }
 
 void DrawJellyfishes(const TJellyfishList& jellyfish) {
+  // Hairs are drawn shifted by -1 on each axis.
+  HairDetail() = TDetailLevel::Current().Moved(-1, -1, -1);
   gluQuadricTexture(Renderer.Objects.Quadric, GL_TRUE);
   gluQuadricOrientation(Renderer.Objects.Quadric, GLU_OUTSIDE);
   glEnable(GL_BLEND);  // with the start-up blend function: alpha over what lies behind
