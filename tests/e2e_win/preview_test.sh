@@ -7,8 +7,10 @@
 # that is not a number is reported and ends the program.
 #
 # Wine shows no window of one process drawn inside a window of another (each process draws
-# into its own windows' surfaces only), so the frames are seen through Wine's trace of the
-# buffer swaps rather than on the screen.
+# into its own windows' surfaces only), so the frames are seen through Wine's traces rather than
+# on the screen: of the buffer swaps, and of GDI's copies of a whole image into the window (a
+# frame drawn small by software GL, stretched on the processor, is shown that way). The preview
+# is drawn small from its start, so its first second is images; then the scale may go up to 1.
 source "$(dirname "$0")/e2e_lib.sh"
 
 start_xvfb
@@ -42,28 +44,31 @@ host_children() {
 }
 embedded() { host_children | grep -qx "TfrmGlowny $HOST_WIDTH $HOST_HEIGHT"; }
 
-swaps() { grep -c 'wglSwapBuffers' "$WORK/stderr" || true; }
-more_swaps() { [ "$(swaps)" -gt "$1" ]; }
-# wait_for_swaps: frames are presented, after everything that came before.
-wait_for_swaps() {
+# presented: the frames presented so far, swapped or copied in whole as an image.
+image_copy="trace:bitblt:.* dst [^ ]* log=0,0 ${HOST_WIDTH}x${HOST_HEIGHT} "
+presented() { grep -cE "wglSwapBuffers|$image_copy" "$WORK/stderr" || true; }
+more_presented() { [ "$(presented)" -gt "$1" ]; }
+# wait_for_presents: frames are presented, after everything that came before.
+wait_for_presents() {
   local before
   for _ in 1 2; do
-    before=$(swaps)
-    wait_for 30 more_swaps "$before" || fail "no frames were presented in the preview"
+    before=$(presented)
+    wait_for 30 more_presented "$before" || fail "no frames were presented in the preview"
   done
 }
 
-WINEDEBUG=+wgl start_scr /p "$HANDLE"
+WINEDEBUG=+wgl,+bitblt start_scr /p "$HANDLE"
 wait_for 30 embedded || fail "the preview window is not the host's child of its size:
 $(host_children)"
-wait_for_swaps
+wait_for_presents
+grep -qE "$image_copy" "$WORK/stderr" || fail "no frame drawn small was shown as an image"
 
 expect_input_state frmGlowny "running 0 capture no cursor shown"
 
 HOST_WINDOW=$(find_window "Preview host") || fail "the host's window is not on the screen"
 xdotool mousemove --window "$HOST_WINDOW" 5 5 mousemove 200 200 click 1 click 2 click 3 \
   click 4 click 5 key a key F10
-wait_for_swaps
+wait_for_presents
 expect_running "input ended the preview"
 
 # The host's window goes. Wine's X11 driver first hides it and waits up to 2 s for a window

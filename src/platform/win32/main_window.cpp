@@ -2,11 +2,16 @@
 
 #include <GL/gl.h>
 
+#include "platform/win32/dib_frame_image.h"
+
 HDC MainDC = nullptr;
 HGLRC MainRC = nullptr;
 MainWindowEvents MainWindowHandlers;
 
 namespace {
+
+// A frame drawn small, stretched on the processor, is shown through it.
+DibFrameImage FrameImageOfWindow;
 
 constexpr const char* ApplicationClass = "BenthorixApplication";
 constexpr const char* MainWindowClass = "TfrmGlowny";
@@ -123,12 +128,17 @@ bool RequestSwapIntervalOne() {
 
 void SwapGlBuffers() { SwapBuffers(MainDC); }
 
-// GDI could show it; not built yet.
-bool CanPresentFrameImage() { return false; }
-TPixelPlane* FrameImage(std::int32_t, std::int32_t) { return nullptr; }
-void PresentFrameImage() {}
+// GDI copies a DIB into any window's device context, full screen or inside a preview's host.
+bool CanPresentFrameImage() { return true; }
+
+TPixelPlane* FrameImage(std::int32_t width, std::int32_t height) {
+  return FrameImageOfWindow.Prepare(MainDC, width, height);
+}
+
+void PresentFrameImage() { FrameImageOfWindow.Put(MainDC); }
 
 void ReleaseGlContext(HWND window) {
+  FrameImageOfWindow.Release();
   if (MainRC) {
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(MainRC);
