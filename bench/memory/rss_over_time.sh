@@ -1,15 +1,20 @@
 #!/bin/bash
 # Resident memory of benthorix /S over a long run, on a private Xvfb at 1280x720: a line every
-# --every seconds with the elapsed time and VmRSS, then the growth from the --from mark to the end.
+# --every seconds with the elapsed time, VmRSS and its two parts (anonymous memory: the heap,
+# llvmpipe's compiled code and buffers; file-backed: the program and its libraries), then the
+# growth from the --from mark to the end.
 #
 #   bench/memory/rss_over_time.sh [--minutes N] [--every S] [--from S] [--largest] [--seed N]
-#                                 [--benthorix PATH]
+#                                 [--benthorix PATH] [--builds]
 #
 # --minutes   how long to run, whole minutes (default 20)
 # --every     seconds between samples (default 30)
 # --from      the sample the growth is counted from, in seconds (default 120: after two minutes)
 # --largest   the largest settings of the dialog (default: the defaults)
 # --seed      the world shown (BENTHORIX_SEED; default 2024)
+# --builds    also counts the programs llvmpipe compiles (build_log.c, an LD_PRELOAD shim): a
+#             column with the count so far, and at the end the builds after the --from mark, one
+#             line each with its time
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,6 +25,7 @@ from=120
 largest=0
 seed=2024
 benthorix=$root/build/benthorix
+builds=0
 while [ $# -gt 0 ]; do
   case $1 in
     --minutes) minutes=$2; shift ;;
@@ -28,7 +34,8 @@ while [ $# -gt 0 ]; do
     --largest) largest=1 ;;
     --seed) seed=$2; shift ;;
     --benthorix) benthorix=$2; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    --builds) builds=1 ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     *) echo "rss_over_time.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -47,21 +54,40 @@ trap cleanup EXIT
 
 source "$here/../common/private_screen.sh"
 
-BENTHORIX_SEED=$seed "$benthorix" /S >"$work/benthorix.log" 2>&1 &
+preload=
+if [ $builds = 1 ]; then
+  cc -O2 -shared -fPIC -Wl,--version-script="$here/build_log.map" -o "$work/build_log.so" \
+    "$here/build_log.c" -ldl
+  preload=$work/build_log.so
+fi
+BENTHORIX_SEED=$seed BUILD_LOG_FILE=$work/builds.log LD_PRELOAD=$preload \
+  "$benthorix" /S >"$work/benthorix.log" 2>&1 &
 program_pid=$!
 settings=defaults; [ $largest = 1 ] && settings="largest settings"
 echo "benthorix /S at its $settings, seed $seed, Xvfb 1280x720, ${minutes} min"
-printf '%8s %10s\n' seconds "RSS MB"
+printf '%8s %10s %10s %10s' seconds "RSS MB" "anon MB" "file MB"
+[ $builds = 1 ] && printf ' %8s' builds
+echo
 base=
 last=
 for ((t = every; t <= minutes * 60; t += every)); do
   sleep "$every"
   kill -0 "$program_pid" 2>/dev/null || { echo "benthorix ended early:" >&2; cat "$work/benthorix.log" >&2; exit 1; }
-  rss=$(awk '/VmRSS/ {print $2}' "/proc/$program_pid/status")
-  awk -v t="$t" -v r="$rss" 'BEGIN { printf "%8d %10.1f\n", t, r / 1024 }'
+  status=$(cat "/proc/$program_pid/status")
+  rss=$(awk '/^VmRSS/ {print $2}' <<<"$status")
+  anon=$(awk '/^RssAnon/ {print $2}' <<<"$status")
+  file=$(awk '/^RssFile/ {print $2}' <<<"$status")
+  awk -v t="$t" -v r="$rss" -v a="$anon" -v f="$file" \
+    'BEGIN { printf "%8d %10.1f %10.1f %10.1f", t, r / 1024, a / 1024, f / 1024 }'
+  [ $builds = 1 ] && printf ' %8d' "$(wc -l <"$work/builds.log")"
+  echo
   if [ -z "$base" ] && [ "$t" -ge "$from" ]; then base=$rss; fi
   last=$rss
 done
 if [ -n "$base" ]; then
   awk -v f="$from" -v a="$base" -v b="$last" 'BEGIN { printf "growth from %d s to the end: %.1f MB\n", f, (b - a) / 1024 }'
+fi
+if [ $builds = 1 ]; then
+  echo "programs compiled after $from s:"
+  awk -v f="$from" '$1 >= f' "$work/builds.log"
 fi

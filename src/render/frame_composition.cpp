@@ -24,18 +24,20 @@ namespace {
 
 constexpr GLfloat SpotExponent = 20.0f;
 
-// Each light shaft is also a positional spotlight. A dark shaft's light would add exactly zero
-// to every vertex while llvmpipe still evaluates it per vertex, so it gets no light at all.
-// The lit shafts take the lowest light numbers, in shaft order, and the rest are switched off:
-// GL sums the lights in number order, so each vertex gets the very same sum as with every
-// shaft on its own number, while the set of enabled lights is only ever the first k. Software
-// GL builds its lighting code for each set of enabled lights it meets; with shafts fading in
-// and out one by one, a light per shaft met up to 128 sets over a run, each compiled in the
-// middle of the animation and kept for good, which grew the process by tens of megabytes.
+// Each light shaft is also a positional spotlight, and every shaft keeps a light switched on,
+// a dark one too: software GL builds its lighting code for each set of enabled lights it meets
+// and keeps each build for good. With lights switched off for dark shafts, the count of lit
+// shafts chose the set, and over a long run the shafts fading in and out met all eight counts,
+// each compiled for every lit pass in the middle of the animation (about 3 MB a set at the
+// largest settings). One set of seven is compiled once, when each pass first draws, and its
+// lighting code for seven lights costs less than the eight sets together.
+//
+// The lit shafts take the lowest light numbers, in shaft order, and the dark ones follow: GL
+// sums the lights in number order, and a dark light adds exactly zero (its colours are all 0),
+// so each vertex gets the very same sum as with every shaft on its own number.
 void SetShaftLights(const std::vector<TLightShaft>& shafts) {
   GLenum light = GL_LIGHT0;
-  for (const TLightShaft& shaft : shafts) {
-    if (ShaftIsDark(shaft)) continue;
+  const auto setLight = [&light](const TLightShaft& shaft) {
     glEnable(light);
     // The view is already on the model-view matrix, so the position is in world coordinates.
     glLightfv(light, GL_POSITION, &shaft.Position.x);
@@ -46,9 +48,13 @@ void SetShaftLights(const std::vector<TLightShaft>& shafts) {
     glLightf(light, GL_SPOT_CUTOFF, static_cast<GLfloat>(shaft.Cutoff));
     glLightf(light, GL_SPOT_EXPONENT, SpotExponent);
     ++light;
+  };
+  for (const TLightShaft& shaft : shafts) {
+    if (!ShaftIsDark(shaft)) setLight(shaft);
   }
-  const GLenum end = GL_LIGHT0 + static_cast<GLenum>(shafts.size());
-  for (; light < end; ++light) glDisable(light);
+  for (const TLightShaft& shaft : shafts) {
+    if (ShaftIsDark(shaft)) setLight(shaft);
+  }
 }
 
 }  // namespace

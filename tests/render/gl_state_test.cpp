@@ -209,22 +209,26 @@ TEST_F(GlTest, FrameSetupEnablesSevenLitShaftLightsAndClearsToLastWaterColour) {
   ExpectCleanGl();
 }
 
-// A dark shaft's light adds nothing, so it is off while the shaft is dark and on again, with the
-// shaft's colour, as soon as it lights up; a shaft that is only nearly dark keeps its light.
-// The lit shafts hold the lowest lights, in shaft order, each with its shaft's colour; every
-// other light is off. A shaft that darkens hands its light on, one that lights up takes one back.
-TEST_F(GlTest, LitShaftsHoldTheLowestLightsInShaftOrder) {
+// Every shaft keeps a light switched on, so that GL meets one set of enabled lights however
+// many shafts are lit (software GL compiles its lighting code for each set it meets). The lit
+// shafts hold the lowest lights, in shaft order, each with its shaft's colour, and the dark ones
+// follow, black; a shaft that is only nearly dark counts as lit. A shaft that darkens hands its
+// place on, one that lights up takes one back.
+TEST_F(GlTest, LitShaftsHoldTheLowestLightsInShaftOrderAndDarkOnesFollowBlack) {
   StartWorld(8);
   const auto expectLights = [](const std::vector<TVector4f>& lit, const char* when) {
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT7)) << when;
     for (std::size_t i = 0; i < 7; ++i) {
       const GLenum light = static_cast<GLenum>(GL_LIGHT0 + i);
-      ASSERT_EQ(glIsEnabled(light) != 0, i < lit.size()) << when << ", light " << i;
-      if (i >= lit.size()) continue;
-      GLfloat diffuse[4];
-      glGetLightfv(light, GL_DIFFUSE, diffuse);
-      const TVector4f& c = lit[i];
-      EXPECT_EQ(std::vector<GLfloat>(diffuse, diffuse + 4), (std::vector<GLfloat>{c.x, c.y, c.z, c.w}))
-          << when << ", light " << i;
+      ASSERT_TRUE(glIsEnabled(light)) << when << ", light " << i;
+      const TVector4f c = i < lit.size() ? lit[i] : TVector4f{0, 0, 0, 0};
+      for (const GLenum colour : {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR}) {
+        GLfloat value[4];
+        glGetLightfv(light, colour, value);
+        EXPECT_EQ(std::vector<GLfloat>(value, value + 4),
+                  (std::vector<GLfloat>{c.x, c.y, c.z, c.w}))
+            << when << ", light " << i << ", colour " << colour;
+      }
     }
   };
   const TVector4f faint{0, 0, 0, 1e-7f}, orange{0.5f, 0.25f, 0.125f, 0.3f},

@@ -1,5 +1,7 @@
 // Whole frames of the real pipeline, checked for properties rather than against stored pictures.
 
+#include <GL/gl.h>
+
 #include <cmath>
 #include <memory>
 
@@ -173,4 +175,31 @@ TEST_F(GlTest, DarkShaftsAddNothing) {
   }
   const RgbImage after = RenderPicture();
   EXPECT_EQ(after.Pixels, before.Pixels);
+}
+
+// Every shaft keeps its light on, a dark one black, so that GL meets one set of enabled lights:
+// the black lights change no pixel of the lit floor and surface against a frame lit by the lit
+// shaft's light alone, with every other light switched off.
+TEST_F(GlTest, BlackLightsOfDarkShaftsChangeNoPixel) {
+  StartWorld(26, Quiet);
+  QuietScene(true, true);
+  World.CameraLookAt = {0, -60, -100, 0};
+  for (std::size_t i = 0; i < World.LightShafts.size(); ++i) {
+    TLightShaft& shaft = World.LightShafts[i];
+    shaft.Position = {float(i) * 20 - 60, 0, -150, 1};
+    shaft.Direction = {0, -1, 0, 1};
+    shaft.Cutoff = 40;
+    shaft.Length = 150;
+    shaft.ConeRadius = 40;
+  }
+  World.LightShafts[3].Colour = {0.5f, 0.4f, 0.3f, 0.5f};
+  const RgbImage everyLight = RenderPicture();
+  ASSERT_TRUE(glIsEnabled(GL_LIGHT6)) << "the dark shafts' lights are on";
+
+  const TLightShaft lit = World.LightShafts[3];
+  World.LightShafts = {lit};
+  for (GLenum light = GL_LIGHT1; light <= GL_LIGHT6; ++light) glDisable(light);
+  const RgbImage litLightOnly = RenderPicture();
+  ASSERT_FALSE(glIsEnabled(GL_LIGHT1));
+  EXPECT_EQ(litLightOnly.Pixels, everyLight.Pixels);
 }
