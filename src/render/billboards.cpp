@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "render/gl_version.h"
 #include "render/render_state.h"
@@ -14,10 +13,8 @@ namespace {
 constexpr GLint ClampToEdge = 0x812F;
 
 bool EdgeClampAvailable() {
-  if (GlVersionAtLeast(1, 2)) return true;
-  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return extensions != nullptr && (std::strstr(extensions, "GL_EXT_texture_edge_clamp") != nullptr ||
-                                   std::strstr(extensions, "GL_SGIS_texture_edge_clamp") != nullptr);
+  return GlVersionAtLeast(1, 2) || GlHasExtension("GL_EXT_texture_edge_clamp") ||
+         GlHasExtension("GL_SGIS_texture_edge_clamp");
 }
 
 constexpr float CornerS[4] = {0, 1, 1, 0};

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "render/render_scale.h"
 #include "render/render_state.h"
 
 #ifndef GL_BGRA
@@ -13,10 +12,9 @@
 #endif
 
 void ReadBackStretchedFrame(const TPixelPlane& image) {
-  const TDrawingArea& area = Renderer.Area;
-  const std::vector<TView> full = WindowViews(area.Views, area.Width, area.Height);
-  const std::vector<TView> drawn = ScaledViews(full, area.Scale);
-  const TViewport covering = CoveringViewport(drawn);
+  const std::vector<TView>& full = Renderer.Area.FullViews;
+  const std::vector<TView>& drawn = Renderer.Area.DrawnViews;
+  const TViewport covering{0, 0, Renderer.Area.DrawnWidth, Renderer.Area.DrawnHeight};
   std::vector<std::uint32_t>& corner = Renderer.Readback.Corner;
   corner.resize(static_cast<std::size_t>(covering.Width) * static_cast<std::size_t>(covering.Height));
   glPixelStorei(GL_PACK_ALIGNMENT, 4);

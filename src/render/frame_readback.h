@@ -9,6 +9,7 @@
 // After RenderFrame drew below scale 1 with the stretch left to the caller: reads back what it
 // left in the frame buffer's lower-left corner and stretches each view over its full viewport in
 // `image` (the drawing area's size, top row first, each pixel the bytes blue, green, red and a
-// fourth in memory, as GL_BGRA reads them). Parts of `image` outside every view are left as they
-// are. Needs the renderer's current GL context.
+// fourth in memory, as GL_BGRA reads them), with the views that frame was drawn with. Parts of
+// `image` outside every view are left as they are; after a frame at scale 1 nothing is
+// stretched. Needs the renderer's current GL context.
 void ReadBackStretchedFrame(const TPixelPlane& image);

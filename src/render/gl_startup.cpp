@@ -60,6 +60,7 @@ void SetFixedState() {
 
 void InitGL(const TRendererImports& host, const TWorld& world) {
   ChooseClampedWrap();
+  ChooseLodBias();
   LoadPictures(host);
   SetFixedState();
   BuildDisplayLists(world);

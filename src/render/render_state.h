@@ -53,6 +53,8 @@ struct TDrawingArea {
   // (SetStretchLeftToCaller), and the size of what the last frame left there.
   bool StretchLeftToCaller = false;
   std::int32_t DrawnWidth = 1, DrawnHeight = 1;
+  // The last frame drawn below scale 1: each view at full size and as drawn, for the read-back.
+  std::vector<TView> FullViews, DrawnViews;
 };
 
 // The camera as the billboards and the culling need it: the model-view matrix right after the
@@ -117,6 +119,8 @@ struct TRendererState {
   // The wrap of a clamped picture on the context of this start: GL_CLAMP, or clamping to the
   // edge where the context offers it (ChooseClampedWrap, billboards.h).
   GLint ClampedWrap = GL_CLAMP;
+  // Whether the context can bias the choice of mipmap level (ChooseLodBias, texture_loader.h).
+  bool LodBiasAvailable = false;
   TDrawingArea Area;
   TCameraBasis Camera;
   TViewVolume Volume;

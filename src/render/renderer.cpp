@@ -55,10 +55,13 @@ TDrawnCorner LastDrawnCorner() { return {Renderer.Area.DrawnWidth, Renderer.Area
 void RenderFrame(const TWorld& world) {
   Renderer.Area.DrawnWidth = Renderer.Area.Width;
   Renderer.Area.DrawnHeight = Renderer.Area.Height;
+  Renderer.Area.FullViews.clear();
+  Renderer.Area.DrawnViews.clear();
   if (Renderer.Area.Scale < FullRenderScale) {
-    const std::vector<TView> full =
-        WindowViews(Renderer.Area.Views, Renderer.Area.Width, Renderer.Area.Height);
-    const std::vector<TView> drawn = ScaledViews(full, Renderer.Area.Scale);
+    std::vector<TView>& full = Renderer.Area.FullViews;
+    std::vector<TView>& drawn = Renderer.Area.DrawnViews;
+    full = WindowViews(Renderer.Area.Views, Renderer.Area.Width, Renderer.Area.Height);
+    drawn = ScaledViews(full, Renderer.Area.Scale);
     // The stretch covers every view: only the part drawn into needs clearing.
     ClearDrawnPart(drawn);
     SamplePicturesAsAtFullSize(Renderer.Area.Scale);

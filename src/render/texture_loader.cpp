@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 #include "render/embedded_resources.h"
@@ -122,11 +121,12 @@ void TextureOff() {
   glDisable(GL_TEXTURE_2D);
 }
 
+void ChooseLodBias() {
+  Renderer.LodBiasAvailable = GlVersionAtLeast(1, 4) || GlHasExtension("GL_EXT_texture_lod_bias");
+}
+
 void SamplePicturesAsAtFullSize(double scale) {
-  if (!GlVersionAtLeast(1, 4)) {
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (!extensions || !std::strstr(extensions, "GL_EXT_texture_lod_bias")) return;
-  }
+  if (!Renderer.LodBiasAvailable) return;
   const double bias = scale < 1 ? std::log2(scale) : 0.0;
   glTexEnvf(GL_TEXTURE_FILTER_CONTROL, GL_TEXTURE_LOD_BIAS, static_cast<GLfloat>(bias));
 }

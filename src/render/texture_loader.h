@@ -46,6 +46,10 @@ void TextureOn(TTextureSlot slot);
 // Switches 2D texturing and texture-coordinate generation off.
 void TextureOff();
 
+// Whether this start's context can bias the choice of mipmap level, read once at start for
+// SamplePicturesAsAtFullSize.
+void ChooseLodBias();
+
 // For a frame drawn at `scale` (below 1) of the window's size: biases every picture's choice of
 // mipmap level by log2(scale), so that each picture is sampled at the level the full-size frame
 // samples it at, and the frame stretched over the window keeps the full-size frame's texture
