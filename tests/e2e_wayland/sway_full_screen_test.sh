@@ -8,7 +8,7 @@ start_sway
 
 # The pointer waits at 400,300 before the screensaver starts: that is where it first is.
 as_user "$POINTER" 400 300
-start_benthorix /S
+start_logged_benthorix /S
 wait_for_cover first
 wait_for_light first
 # The sea comes up out of the dark slowly at first: frames half a second apart may differ in
@@ -17,11 +17,24 @@ frames_change() { grab first && sleep 0.5 && grab second && [ "$(differing_pixel
 wait_for 10 frames_change || fail "the frames do not change"
 expect_running "ended without input"
 
-as_user "$POINTER" 400 300 415 315 385 285 415 285
+# The headless seat has a pointer again only while the helper runs, and a busy client hears of
+# it a moment later: the pointer stays at 400,300 until the screensaver has been told it entered,
+# so that this is the first place it hears of.
+mkfifo "$WORK/moves"
+as_user "$POINTER" <"$WORK/moves" &
+STARTED+=("$!")
+exec {MOVES}>"$WORK/moves"
+entered() { echo "400 300" >&"$MOVES" && grep -q 'wl_pointer@[0-9]*\.enter(' "$WORK/protocol.log"; }
+wait_for 10 entered || fail "the screensaver never heard of the pointer"
+for position in "415 315" "385 285" "415 285"; do
+  echo "$position" >&"$MOVES"
+  sleep 0.25
+done
 sleep 0.5
 expect_running "moves of 15 pixels from where the pointer first was ended it"
-as_user "$POINTER" 430 300
+echo "430 300" >&"$MOVES"
 expect_end 3 "a move of 30 pixels did not end it"
+exec {MOVES}>&-
 [ "$STATUS" = 0 ] || fail "ended with status $STATUS after a move"
 
 start_benthorix /S

@@ -2,6 +2,8 @@
 // layout position in turn (absolute, over the layout's WIDTHxHEIGHT given by the environment's
 // LAYOUT_SIZE, default 1280x720), a quarter of a second apart, then holds the pointer a second
 // more and leaves. The compositor must offer the wlroots virtual-pointer protocol (sway does).
+// With no positions given, it reads them from standard input, "X Y" a line, and moves to each
+// as it comes: a test can then hold the pointer still until the client has heard of it.
 //
 // A headless seat has a pointer only while this runs: a client learns of it a moment after it
 // came, and asks for its pointer then. The second's hold lets a busy client get there before
@@ -37,9 +39,17 @@ const wl_registry_listener RegistryListener = {OnGlobal, OnGlobalRemove};
 
 }  // namespace
 
+void MoveTo(wl_display* display, zwlr_virtual_pointer_v1* pointer, unsigned x, unsigned y,
+            unsigned width, unsigned height) {
+  static std::uint32_t time = 0;
+  zwlr_virtual_pointer_v1_motion_absolute(pointer, time += 10, x, y, width, height);
+  zwlr_virtual_pointer_v1_frame(pointer);
+  wl_display_roundtrip(display);
+}
+
 int main(int argc, char** argv) {
-  if (argc < 3 || argc % 2 == 0) {
-    std::fprintf(stderr, "usage: virtual_pointer X Y [X Y]...\n");
+  if (argc == 2 || argc % 2 == 0) {
+    std::fprintf(stderr, "usage: virtual_pointer [X Y]...\n");
     return 2;
   }
   unsigned width = 1280, height = 720;
@@ -58,13 +68,13 @@ int main(int argc, char** argv) {
   }
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(Manager, Seat);
-  std::uint32_t time = 0;
+  if (argc == 1) {
+    unsigned x = 0, y = 0;
+    while (std::scanf("%u %u", &x, &y) == 2) MoveTo(display, pointer, x, y, width, height);
+  }
   for (int i = 1; i + 1 < argc; i += 2) {
-    const unsigned x = static_cast<unsigned>(std::atoi(argv[i]));
-    const unsigned y = static_cast<unsigned>(std::atoi(argv[i + 1]));
-    zwlr_virtual_pointer_v1_motion_absolute(pointer, time += 10, x, y, width, height);
-    zwlr_virtual_pointer_v1_frame(pointer);
-    wl_display_roundtrip(display);
+    MoveTo(display, pointer, static_cast<unsigned>(std::atoi(argv[i])),
+           static_cast<unsigned>(std::atoi(argv[i + 1])), width, height);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   std::this_thread::sleep_for(std::chrono::seconds(1));
