@@ -70,12 +70,14 @@ shoot stretched
 [ "$(image_copies)" -eq 0 ] || fail "GL's stretch: $(image_copies) frames were shown as images"
 end_scr
 
-# Upright: the image is far closer to GL's frame as it stands than turned upside down (the two
-# runs are a moment apart, so not equal; a flipped or black image is far off either way).
+# Upright: the image is far closer to GL's frame as it stands than turned upside down. The two
+# runs are a moment apart, so not equal: on a quiet machine they come within 60 dB, but on a busy
+# one the second run's first frame may come later and its sea be a step further on (37 dB has
+# been seen). A flipped image is near 31 dB, and a black or foreign one far below.
 convert "$WORK/image.png" -flip "$WORK/image_flipped.png"
 upright=$(psnr "$WORK/image.png" "$WORK/stretched.png")
 flipped=$(psnr "$WORK/image_flipped.png" "$WORK/stretched.png")
 echo "PSNR against GL's stretch: $upright dB upright, $flipped dB flipped"
-awk -v u="$upright" -v f="$flipped" 'BEGIN { exit !(u >= 38 && u >= f + 5) }' ||
+awk -v u="$upright" -v f="$flipped" 'BEGIN { exit !(u >= 34 && u >= f + 5) }' ||
   fail "the image is not the scene GL shows, upright ($upright dB; $flipped dB flipped)"
 echo "PASS"
