@@ -45,9 +45,12 @@ write_settings 1  # span
 start_benthorix /S
 wait_for_cover span
 wait_for_light span
+# While the sea is still coming up out of the dark, the two halves may differ in few pixels.
+halves_apart() { ! same_picture_on_both && [ "$PIXELS_APART" -gt 5000 ]; }
+wait_for 20 halves_apart ||
+  fail "the spanned view's halves differ in only $PIXELS_APART pixels"
 for attempt in 1 2 3; do
   ! same_picture_on_both || fail "the spanned view shows the same picture on both outputs"
-  [ "$PIXELS_APART" -gt 5000 ] || fail "the spanned view's halves differ in only $PIXELS_APART pixels"
   sleep 0.2
 done
 kill "$PROGRAM_PID"
