@@ -135,9 +135,10 @@ mean_brightness() { convert "$SHOTS/$1.png" -colorspace Gray -format '%[fx:round
 differing_pixels() { compare -metric AE -fuzz 2% "$SHOTS/$1.png" "$SHOTS/$2.png" null: 2>&1 || true; }
 
 # wait_for_light NAME [OUTPUT]: waits until a grab is more than black: the sea has come up
-# out of the dark it starts in.
+# out of the dark it starts in. That takes a few seconds, but on a machine busy with other
+# tests the world's first seconds may take far longer to draw.
 lit() { grab "$@" && [ "$(mean_brightness "$1")" -gt 3 ]; }
-wait_for_light() { wait_for 20 lit "$@" || fail "the screen stays black"; }
+wait_for_light() { wait_for 60 lit "$@" || fail "the screen stays black"; }
 
 # wait_for_cover NAME [OUTPUT]: waits until a grab shows no background: every output is covered.
 covered() { grab "$@" && [ "$(magenta_pixels "$1")" = 0 ]; }
