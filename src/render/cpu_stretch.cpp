@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::uint32_t EvenChannels = 0x00FF00FFu;
@@ -63,15 +67,100 @@ void StretchRow(const std::uint32_t* source, std::int32_t sourceWidth,
   }
 }
 
+// At twice the size every blend is a quarter of the way from one pixel to the next: with weight
+// 64, (192a + 64b + 128) / 256 comes to (3a + b + 2) / 4 exactly, rounded down, and with 192 to
+// (a + 3b + 2) / 4. Where the processor has SSE2 (every x86-64 one), four pixels' sixteen
+// channels are blended at once, with the same result to the bit.
+#if defined(__SSE2__)
+constexpr std::size_t PixelsPerVector = 4;
+
+// The two quarter blends of the pixels in `a` and `b`, sixteen 8-bit channels each: the one
+// nearer a in `nearA`, the one nearer b in `nearB`.
+inline void QuarterBlends(__m128i a, __m128i b, __m128i& nearA, __m128i& nearB) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i two = _mm_set1_epi16(2);
+  const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+  const __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
+  // a + b + 2 once, then the nearer pixel twice more.
+  const __m128i sumLow = _mm_add_epi16(_mm_add_epi16(aLow, bLow), two);
+  const __m128i sumHigh = _mm_add_epi16(_mm_add_epi16(aHigh, bHigh), two);
+  const auto quarter = [](__m128i sum, __m128i twice) {
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_add_epi16(twice, twice)), 2);
+  };
+  nearA = _mm_packus_epi16(quarter(sumLow, aLow), quarter(sumHigh, aHigh));
+  nearB = _mm_packus_epi16(quarter(sumLow, bLow), quarter(sumHigh, bHigh));
+}
+
+inline __m128i Load(const std::uint32_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store(std::uint32_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+#endif
+
 // Twice as wide, the same sampling with its weights known: each target pixel's centre falls a
 // quarter of a source pixel from one, the outermost ones clamped to the edge.
 void DoubleRow(const std::uint32_t* source, std::int32_t sourceWidth, std::uint32_t* target) {
   target[0] = source[0];
-  for (std::int32_t i = 0; i + 1 < sourceWidth; ++i) {
+  std::int32_t i = 0;
+#if defined(__SSE2__)
+  for (; i + static_cast<std::int32_t>(PixelsPerVector) < sourceWidth;
+       i += static_cast<std::int32_t>(PixelsPerVector)) {
+    __m128i nearLeft, nearRight;
+    QuarterBlends(Load(source + i), Load(source + i + 1), nearLeft, nearRight);
+    // Each pair of neighbours gives two target pixels in a row: interleave them.
+    Store(target + 2 * i + 1, _mm_unpacklo_epi32(nearLeft, nearRight));
+    Store(target + 2 * i + 5, _mm_unpackhi_epi32(nearLeft, nearRight));
+  }
+#endif
+  for (; i + 1 < sourceWidth; ++i) {
     target[2 * i + 1] = Blend(source[i], source[i + 1], 64);
     target[2 * i + 2] = Blend(source[i], source[i + 1], 192);
   }
   target[2 * sourceWidth - 1] = source[sourceWidth - 1];
+}
+
+// One target row between two stretched source rows, `weight` 256ths of the way from `upper`.
+void BlendRow(const std::uint32_t* upper, const std::uint32_t* lower, std::size_t width,
+              std::uint32_t weight, std::uint32_t* out) {
+  std::size_t x = 0;
+#if defined(__SSE2__)
+  // In 16-bit lanes: a * (256 - w) + b * w + 128 is at most 255 * 256 + 128, so it never
+  // overflows, and its top byte is Blend's result.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - weight));
+  const __m128i take = _mm_set1_epi16(static_cast<short>(weight));
+  const __m128i half = _mm_set1_epi16(128);
+  const auto blend = [&](__m128i a, __m128i b) {
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, take)), half), 8);
+  };
+  for (; x + PixelsPerVector <= width; x += PixelsPerVector) {
+    const __m128i a = Load(upper + x), b = Load(lower + x);
+    Store(out + x, _mm_packus_epi16(blend(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                                    blend(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero))));
+  }
+#endif
+  for (; x < width; ++x) out[x] = Blend(upper[x], lower[x], weight);
+}
+
+// The two target rows between two doubled source rows: a quarter and three quarters of the way.
+void BlendRowPair(const std::uint32_t* upper, const std::uint32_t* lower, std::size_t width,
+                  std::uint32_t* first, std::uint32_t* second) {
+  std::size_t x = 0;
+#if defined(__SSE2__)
+  for (; x + PixelsPerVector <= width; x += PixelsPerVector) {
+    __m128i nearUpper, nearLower;
+    QuarterBlends(Load(upper + x), Load(lower + x), nearUpper, nearLower);
+    Store(first + x, nearUpper);
+    Store(second + x, nearLower);
+  }
+#endif
+  for (; x < width; ++x) {
+    first[x] = Blend(upper[x], lower[x], 64);
+    second[x] = Blend(upper[x], lower[x], 192);
+  }
 }
 
 // The same in both directions: each source row is doubled once, each pair of neighbouring
@@ -93,12 +182,7 @@ void StretchDouble(const TConstPixelPlane& source, const TPixelPlane& target, bo
   std::copy(upper, upper + width, out(0));
   for (std::int32_t i = 0; i + 1 < source.Height; ++i) {
     DoubleRow(sourceRow(i + 1), source.Width, lower);
-    std::uint32_t* first = out(2 * i + 1);
-    std::uint32_t* second = out(2 * i + 2);
-    for (std::size_t x = 0; x < width; ++x) {
-      first[x] = Blend(upper[x], lower[x], 64);
-      second[x] = Blend(upper[x], lower[x], 192);
-    }
+    BlendRowPair(upper, lower, width, out(2 * i + 1), out(2 * i + 2));
     std::swap(upper, lower);
   }
   std::copy(upper, upper + width, out(target.Height - 1));
@@ -148,7 +232,7 @@ void StretchBilinear(const TConstPixelPlane& source, const TPixelPlane& target, 
     } else if (s.Weight == 256) {
       std::copy(lower, lower + width, out);
     } else {
-      for (std::size_t x = 0; x < width; ++x) out[x] = Blend(upper[x], lower[x], s.Weight);
+      BlendRow(upper, lower, width, s.Weight, out);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace {
@@ -114,6 +115,48 @@ TEST(CpuStretch, RowsFlipAndChannelsDoNotMix) {
   EXPECT_EQ(out[0], 0xFF00FF00u);   // top left: the source's second row
   EXPECT_EQ(out[14], 0x00FF00FFu);  // bottom right: its first
   EXPECT_EQ(out[7], 0x80808080u);   // the middle, half of each: 127.5 rounded up
+}
+
+TEST(CpuStretch, DoublingBlendsEveryChannelAQuarterOfTheWayToTheBit) {
+  // Twice the size has a path of its own that blends several pixels at once where the processor
+  // can: with random channels, rows long enough for that and with pixels left over, every target
+  // pixel is each channel's quarter blend of its two neighbours across, then of the two rows
+  // around it, each rounded as a single blend by 64/256 or 192/256 rounds.
+  const auto quarter = [](std::uint32_t near, std::uint32_t far) { return (3 * near + far + 2) / 4; };
+  std::mt19937 random(2024);
+  for (const int width : {5, 9, 11, 13, 16}) {
+    constexpr int Height = 4;
+    SCOPED_TRACE(testing::Message() << width << " wide");
+    std::vector<std::uint32_t> source(static_cast<std::size_t>(width * Height));
+    for (std::uint32_t& pixel : source) pixel = static_cast<std::uint32_t>(random());
+    const std::vector<std::uint32_t> out = Stretched(source, {width, Height, 2 * width, 2 * Height}, false);
+    for (int channel = 0; channel < 4; ++channel) {
+      // Each source row doubled across, then the target rows between them.
+      std::vector<std::vector<std::uint32_t>> doubled(Height);
+      for (int y = 0; y < Height; ++y) {
+        const auto at = [&](int x) { return Channel(source[static_cast<std::size_t>(y * width + x)], channel); };
+        doubled[y].push_back(at(0));
+        for (int x = 0; x + 1 < width; ++x) {
+          doubled[y].push_back(quarter(at(x), at(x + 1)));
+          doubled[y].push_back(quarter(at(x + 1), at(x)));
+        }
+        doubled[y].push_back(at(width - 1));
+      }
+      for (int y = 0; y < 2 * Height; ++y) {
+        for (int x = 0; x < 2 * width; ++x) {
+          const int above = y == 0 ? 0 : std::min((y - 1) / 2, Height - 1);
+          const int below = std::min(above + 1, Height - 1);
+          std::uint32_t expected = doubled[above][x];
+          if (y > 0 && y < 2 * Height - 1) {
+            expected = (y % 2 == 1) ? quarter(doubled[above][x], doubled[below][x])
+                                    : quarter(doubled[below][x], doubled[above][x]);
+          }
+          EXPECT_EQ(Channel(out[static_cast<std::size_t>(y * 2 * width + x)], channel), expected)
+              << "channel " << channel << " at " << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
