@@ -89,6 +89,14 @@ TPixelPlane* FrameImage(std::int32_t width, std::int32_t height);
 // Shows the image that FrameImage gave, in place of the buffer swap.
 void PresentFrameImage();
 
+// ---- Memory
+
+// Hands the memory the heap holds free back to the system where the allocator keeps it (glibc's
+// does; Windows' heap gives large free blocks back by itself). The session calls it every few
+// seconds while it draws: software GL frees each frame's blocks of triangles, and a heap that
+// keeps them all grows to the largest frame of the run.
+void ReturnFreeHeap();
+
 // ---- Frame pacing
 
 // The refresh rate in Hz of the display the screensaver's window is on (of the primary one when

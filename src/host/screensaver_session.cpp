@@ -201,12 +201,19 @@ void ScreenSaverSession::Pass() {
     RefreshRateRead = true;
   }
   const std::int64_t now = ClockReading();
+  ReturnFreeHeapWhenDue(now);
   const std::int64_t wait = PacerOfRun.WaitBefore(now);
   if (wait > 0) {
     IdleFor(wait);
     return;
   }
   FrameClockOfRun.Pass(now);
+}
+
+void ScreenSaverSession::ReturnFreeHeapWhenDue(std::int64_t now) {
+  if (NextHeapReturn && now < *NextHeapReturn) return;
+  if (NextHeapReturn) ReturnFreeHeap();
+  NextHeapReturn = now + HeapReturnSeconds * ClockFrequency();
 }
 
 void ScreenSaverSession::AppDeactivated() { FrameClockOfRun.AppDeactivated(); }

@@ -88,6 +88,11 @@ class ScreenSaverSession {
   // The governor as Start set it up: none with a graphics card or at full resolution.
   const std::optional<RenderScaleGovernor>& ScaleGovernor() const { return Governor; }
 
+  // While it draws, the session hands the heap's free memory back to the system this often:
+  // often enough that the process's size follows what its frames use now, seldom enough that
+  // touching the pages again costs nothing measurable (a few thousand page faults).
+  static constexpr std::int64_t HeapReturnSeconds = 5;
+
   // The pacer as Start set it up, for tests.
   const FramePacer& Pacer() const { return PacerOfRun; }
 
@@ -142,6 +147,7 @@ class ScreenSaverSession {
 
  private:
   void DrawAndPresentFrame();
+  void ReturnFreeHeapWhenDue(std::int64_t now);
 
   RunMode Mode;
   bool FrameRateShown = false;
@@ -158,6 +164,7 @@ class ScreenSaverSession {
   // The display's rate is read before the first pass, when the window has its place, and again
   // after the monitors changed.
   bool RefreshRateRead = false;
+  std::optional<std::int64_t> NextHeapReturn;  // in ClockReading() counts, from the first pass
   std::string Failure;
   std::int32_t Width = 0;
   std::int32_t Height = 0;

@@ -60,7 +60,8 @@ void RecordBox(const std::string& text, const std::string& caption) {
 
 }  // namespace
 
-// Fakes on purpose, in place of the offscreen platform's clock.cpp and presentation.cpp: the
+// Fakes on purpose, in place of the offscreen platform's clock.cpp and presentation.cpp (and
+// the heap's return, to count it): the
 // test drives the pacing through them. The platform is a static library, so the linker takes
 // only the files of it that define something still missing, and these two are not: every one of
 // their functions is defined here. (Were one of them taken for another function, its
@@ -71,6 +72,8 @@ std::int64_t ClockFrequency() { return Second; }
 bool CanPresentFrameImage() { return false; }
 TPixelPlane* FrameImage(std::int32_t, std::int32_t) { return nullptr; }
 void PresentFrameImage() {}
+int HeapReturns = 0;
+void ReturnFreeHeap() { ++HeapReturns; }
 void SwapGlBuffers() {
   SwapsAtTick.push_back(World.FrameCounter);
   Now += Display.SwapCost;
@@ -113,6 +116,7 @@ class SessionTest : public testing::Test {
     SwapIntervalRequests = 0;
     RefreshRateReads = 0;
     Idles.clear();
+    HeapReturns = 0;
     Display = {};
     Boxes.clear();
     Previous = SetMessageBoxHandler(RecordBox);
@@ -195,6 +199,19 @@ TEST_F(SessionTest, StartedSessionPresentsEachFrameBeforeItsTicks) {
   PassAfter(session, Second / 60);
   EXPECT_EQ(SwapsAtTick.size(), 3u) << "a stopped session drew";
   EXPECT_EQ(World.FrameCounter, 11) << "a stopped session ticked";
+}
+
+// Software GL frees each frame's blocks of triangles; the session hands the free heap back every
+// five seconds while it draws, not before its first pass nor after its stop.
+TEST_F(SessionTest, HandsTheFreeHeapBackEveryFiveSecondsWhileItDraws) {
+  ScreenSaverSession session(RunMode::FullScreen);
+  ASSERT_TRUE(session.Start(GlSetupResult::ContextCurrent, Width, Height));
+  PassAfter(session, Second / 60);
+  for (int tenth = 0; tenth < 120; ++tenth) PassAfter(session, Second / 10);
+  EXPECT_EQ(HeapReturns, 2) << "after 12 seconds of passes";
+  session.Stop();
+  PassAfter(session, 10 * Second);
+  EXPECT_EQ(HeapReturns, 2) << "a stopped session handed the heap back";
 }
 
 // The tests' GL is Mesa's llvmpipe, which draws on the processor: full screen and XScreenSaver's

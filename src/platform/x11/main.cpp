@@ -11,7 +11,6 @@
 #include "host/display_choice.h"
 #include "host/entry_point.h"
 #include "host/wayland_platform.h"
-#include "platform/x11/heap_return.h"
 #include "platform/x11/termination_signals.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +24,5 @@ int main(int argc, char** argv) {
   }
   ChooseDisplaySystem(display.System);
   if (display.IdleSeconds) return RunWaylandIdleWatch(*display.IdleSeconds);
-  ReturnFreeHeapPeriodically();
   return RunProgram(display.Rest);
 }
