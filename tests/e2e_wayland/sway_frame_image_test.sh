@@ -25,16 +25,14 @@ shows_the_scene() {
 start_logged_benthorix /S
 shows_the_scene image
 wait_for 10 presented 20 image 1280x720 || fail "no frames were presented as images"
-kill "$PROGRAM_PID"
-expect_end 3 "SIGTERM did not end it"
+end_by_sigterm
 
 SESSION_ENV+=(BENTHORIX_GL_STRETCH=1)
 start_logged_benthorix /S
 shows_the_scene gl_stretch
 wait_for 10 presented 20 egl 1280x720 || fail "GL's stretch presented no frames through EGL"
 ! presented 1 image 1280x720 || fail "BENTHORIX_GL_STRETCH=1 still presented images"
-kill "$PROGRAM_PID"
-expect_end 3 "SIGTERM did not end it"
+end_by_sigterm
 SESSION_ENV=(BENTHORIX_SEED=2024 LP_NUM_THREADS=2)
 
 # A small output makes frames cheap: from one half, where it starts, the scale goes up to 1 and
@@ -56,8 +54,7 @@ wait_for_light grown
 moving() { grab grown_a && sleep 0.5 && grab grown_b && [ "$(differing_pixels grown_a grown_b)" -gt 1000 ]; }
 wait_for 10 moving || fail "after the images came back the frames do not change"
 expect_running "changing between images and EGL ended it"
-kill "$PROGRAM_PID"
-expect_end 3 "SIGTERM did not end it"
+end_by_sigterm
 
 # Two outputs: the second surface's frame is drawn with its own view and shown in an image of
 # its own.
@@ -70,8 +67,6 @@ images_on_each() {
   [ "$(presented_buffers | awk '$2 == "image" { n[$1]++ } END { for (s in n) if (n[s] >= 10) k++; print k + 0 }')" = 2 ]
 }
 wait_for 20 images_on_each || fail "not every output was shown images: $(presented_buffers | sort | uniq -c)"
-kill "$PROGRAM_PID"
-expect_end 3 "SIGTERM did not end it"
-[ "$STATUS" = 0 ] || fail "ended with status $STATUS"
-! grep -q '^benthorix:' "$WORK/protocol.log" || fail "$(grep '^benthorix:' "$WORK/protocol.log")"
+end_by_sigterm
+no_message_in_protocol_log
 echo "sway frame images: ok"

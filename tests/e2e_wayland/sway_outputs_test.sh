@@ -38,8 +38,7 @@ wait_for_cover each
 wait_for_light each
 wait_for 30 same_picture_on_both ||
   fail "each output does not show its own full view: $(tail -n3 "$WORK/apart.log")"
-kill "$PROGRAM_PID"
-expect_end 3 "SIGTERM did not end it"
+end_by_sigterm
 
 write_settings 1  # span
 start_benthorix /S
@@ -53,8 +52,7 @@ for attempt in 1 2 3; do
   ! same_picture_on_both || fail "the spanned view shows the same picture on both outputs"
   sleep 0.2
 done
-kill "$PROGRAM_PID"
-expect_end 3 "SIGTERM did not end it"
+end_by_sigterm
 
 swaymsg_ output HEADLESS-1 resolution 1280x720 position 0 0
 swaymsg_ output HEADLESS-2 resolution 1280x720 position 1280 0
@@ -88,7 +86,5 @@ swaymsg_ output HEADLESS-3 disable  # its wl_output goes
 sleep 0.5
 expect_running "an output that went ended it"
 wait_for_cover after_unplug
-kill "$PROGRAM_PID"
-expect_end 3 "SIGTERM did not end it"
-[ "$STATUS" = 0 ] || fail "ended with status $STATUS"
+end_by_sigterm
 echo "sway outputs: ok"

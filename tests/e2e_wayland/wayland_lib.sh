@@ -115,6 +115,19 @@ start_benthorix() {
   STARTED+=("$PROGRAM_PID")
 }
 
+# end_by_sigterm: SIGTERM ends the program at once, with status 0.
+end_by_sigterm() {
+  kill "$PROGRAM_PID"
+  expect_end 3 "SIGTERM did not end it"
+  [ "$STATUS" = 0 ] || fail "SIGTERM ended it with status $STATUS"
+}
+
+# no_message_in_protocol_log: a logged run (start_logged_benthorix) said nothing of its own
+# among the protocol's lines.
+no_message_in_protocol_log() {
+  ! grep -q '^benthorix:' "$WORK/protocol.log" || fail "$(grep '^benthorix:' "$WORK/protocol.log")"
+}
+
 # grab NAME [OUTPUT]: the layout, or one output, as $WORK/NAME.png (grim).
 grab() {
   local where=()

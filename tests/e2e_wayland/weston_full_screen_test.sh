@@ -34,8 +34,6 @@ weston_moving() {
     [ "$(differing_pixels first second)" -gt 1000 ]
 }
 wait_for 10 weston_moving || fail "the frames do not change"
-kill "$PROGRAM_PID"
-expect_end 3 "SIGTERM did not end it"
-[ "$STATUS" = 0 ] || fail "SIGTERM ended it with status $STATUS"
-! grep -q '^benthorix:' "$WORK/protocol.log" || fail "$(grep '^benthorix:' "$WORK/protocol.log")"
+end_by_sigterm
+no_message_in_protocol_log
 echo "weston full screen: ok"
