@@ -2,7 +2,10 @@
 # Resident memory of benthorix /S over a long run, on a private Xvfb at 1280x720: a line every
 # --every seconds with the elapsed time, VmRSS and its two parts (anonymous memory: the heap,
 # llvmpipe's compiled code and buffers; file-backed: the program and its libraries), then the
-# growth from the --from mark to the end.
+# growth from the --from mark to the end: from one sample to the other, and from the median of
+# the samples within half a minute of the mark to the median of the last minute's. The heap is
+# handed back every few seconds, so one sample shows what the frames of the last seconds
+# touched and swings by several megabytes; the medians show what the run keeps.
 #
 #   bench/memory/rss_over_time.sh [--minutes N] [--every S] [--from S] [--largest] [--seed N]
 #                                 [--benthorix PATH] [--builds]
@@ -83,9 +86,19 @@ for ((t = every; t <= minutes * 60; t += every)); do
   echo
   if [ -z "$base" ] && [ "$t" -ge "$from" ]; then base=$rss; fi
   last=$rss
+  echo "$t $rss" >>"$work/samples"
 done
+# median_rss LOW HIGH: the median VmRSS of the samples taken from LOW to HIGH seconds, in kB.
+median_rss() {
+  awk -v low="$1" -v high="$2" '$1 >= low && $1 <= high { print $2 }' "$work/samples" | sort -n |
+    awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
 if [ -n "$base" ]; then
   awk -v f="$from" -v a="$base" -v b="$last" 'BEGIN { printf "growth from %d s to the end: %.1f MB\n", f, (b - a) / 1024 }'
+  end=$((minutes * 60))
+  awk -v f="$from" -v a="$(median_rss $((from - 30)) $((from + 30)))" \
+    -v b="$(median_rss $((end - 60)) "$end")" \
+    'BEGIN { printf "growth of the medians, around %d s to the last minute: %.1f MB\n", f, (b - a) / 1024 }'
 fi
 if [ $builds = 1 ]; then
   echo "programs compiled after $from s:"
