@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/offscreen/frame_pixels.h"
-#include "render/frame_readback.h"
 #include "render/render_scale.h"
 #include "render/renderer.h"
 #include "render/view_layout.h"
@@ -73,7 +72,7 @@ RgbImage FrameAt(double scale, int width, int height) {
 
 // The frame drawn at `scale` as the processor-side present shows it: left small in the frame
 // buffer's lower-left corner, read back and stretched over the window by ReadBackStretchedFrame
-// (GL_BGRA bytes, rows flipped), the image the platforms put into the window.
+// (through ReadShownFramePixels), the image the platforms put into the window.
 RgbImage FrameStretchedOnTheProcessor(double scale, int width, int height) {
   SetRenderScale(scale);
   SetStretchLeftToCaller(true);
@@ -81,18 +80,9 @@ RgbImage FrameStretchedOnTheProcessor(double scale, int width, int height) {
   const TDrawnCorner corner = LastDrawnCorner();
   EXPECT_LT(corner.Width, width);
   EXPECT_LT(corner.Height, height);
-  std::vector<std::uint32_t> window(std::size_t(width) * height);
-  ReadBackStretchedFrame({window.data(), width, height, width});
+  const RgbImage image = ReadShownFramePixels(width, height);
   SetStretchLeftToCaller(false);
   SetRenderScale(FullRenderScale);
-  RgbImage image;
-  image.Width = width;
-  image.Height = height;
-  image.Pixels.resize(window.size() * 3);
-  const auto* bgra = reinterpret_cast<const std::uint8_t*>(window.data());
-  for (std::size_t i = 0; i < window.size(); ++i) {
-    for (int c = 0; c < 3; ++c) image.Pixels[i * 3 + c] = bgra[i * 4 + 2 - c];
-  }
   return image;
 }
 
